@@ -1,0 +1,36 @@
+#pragma once
+// A line edit that accepts only decimal digits (account numbers).
+
+#include <QLineEdit>
+
+class TNumberEdit : public QLineEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(bool EnterKey READ EnterKey WRITE setEnterKey)
+    Q_PROPERTY(bool WarningTone READ WarningTone WRITE setWarningTone)
+
+public:
+    explicit TNumberEdit(QWidget *parent = nullptr);
+
+    bool EnterKey() const { return m_enterKey; }
+    void setEnterKey(bool an) { m_enterKey = an; }
+    bool WarningTone() const { return m_warningTone; }
+    void setWarningTone(bool an) { m_warningTone = an; }
+
+signals:
+    // Raised for every accepted change of the text.
+    void Change();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    void textGeaendert(const QString &text);
+
+    bool m_enterKey = true;
+    bool m_warningTone = true;
+    QString m_letzterText;
+    int m_letzteCursorPos = 0;
+};

@@ -1,0 +1,106 @@
+#include "core/Betrag.h"
+
+#include <limits>
+
+Betrag StrToBetrag(QStringView text)
+{
+    // Reads "-" and the digits as a signed 64-bit count of cents; a count that does
+    // not fit, a misplaced or doubled minus sign, or no digit at all give 0.
+    constexpr quint64 grenze = quint64(std::numeric_limits<qint64>::max()) / 100;
+    bool negativ = false;
+    bool ziffern = false;
+    quint64 cent = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'-') {
+            if (negativ || ziffern)
+                return 0;
+            negativ = true;
+        } else if (u >= u'0' && u <= u'9') {
+            ziffern = true;
+            cent = cent * 10 + (u - u'0');
+            if (cent > grenze)
+                return 0;
+        }
+    }
+    if (!ziffern)
+        return 0;
+    const qint64 wert = qint64(cent) * 100;
+    return negativ ? -wert : wert;
+}
+
+BetragFormat::BetragFormat(const QString &muster, const QLocale &locale)
+{
+    // The number is the trailing run of format characters; what stands before it is copied.
+    int anfang = muster.size();
+    while (anfang > 0 && QStringLiteral("#0,.").contains(muster.at(anfang - 1)))
+        --anfang;
+    // A run may start with separators only when a digit placeholder follows; skip them as literals.
+    while (anfang < muster.size() && (muster.at(anfang) == u',' || muster.at(anfang) == u'.'))
+        ++anfang;
+    m_praefix = muster.left(anfang);
+    const QString zahl = muster.mid(anfang);
+    const int punkt = zahl.indexOf(u'.');
+    const QString ganz = punkt < 0 ? zahl : zahl.left(punkt);
+    m_nachkomma = punkt < 0 ? 0 : int(zahl.size() - punkt - 1);
+    m_mindestStellen = int(ganz.count(u'0'));
+    if (ganz.contains(u','))
+        m_tausender = locale.groupSeparator();
+    m_dezimal = locale.decimalPoint();
+}
+
+QString BetragFormat::format(Betrag wert) const
+{
+    // Rounds half away from zero to the pattern's decimals (amounts are whole cents anyway).
+    const bool negativ = wert < 0;
+    quint64 betrag = negativ ? quint64(0) - quint64(wert) : quint64(wert);
+    quint64 teiler = 10000;
+    for (int i = 0; i < m_nachkomma && teiler > 1; ++i)
+        teiler /= 10;
+    quint64 einheiten = (betrag + teiler / 2) / teiler; // value in units of the last decimal
+    quint64 skala = 1;
+    for (int i = 0; i < m_nachkomma; ++i)
+        skala *= 10;
+    const quint64 ganz = einheiten / skala;
+    const quint64 bruch = einheiten % skala;
+
+    char ziffern[24];
+    int n = 0;
+    quint64 g = ganz;
+    do {
+        ziffern[n++] = char('0' + g % 10);
+        g /= 10;
+    } while (g != 0);
+    while (n < m_mindestStellen)
+        ziffern[n++] = '0';
+    // A pattern with no required integer digit writes 0,50 as ,50.
+    if (m_mindestStellen == 0 && ganz == 0)
+        n = 0;
+
+    QString text;
+    text.reserve(m_praefix.size() + n + n / 3 + m_nachkomma + 3);
+    if (negativ && einheiten != 0)
+        text += u'-';
+    text += m_praefix;
+    for (int i = n - 1; i >= 0; --i) {
+        text += QLatin1Char(ziffern[i]);
+        if (i > 0 && i % 3 == 0 && !m_tausender.isEmpty())
+            text += m_tausender;
+    }
+    if (m_nachkomma > 0) {
+        text += m_dezimal;
+        char nachkomma[20];
+        quint64 b = bruch;
+        for (int i = m_nachkomma - 1; i >= 0; --i) {
+            nachkomma[i] = char('0' + b % 10);
+            b /= 10;
+        }
+        text += QLatin1String(nachkomma, m_nachkomma);
+    }
+    return text;
+}
+
+QString FormatBetrag(Betrag wert, const QString &muster, const QLocale &locale)
+{
+    return BetragFormat(muster, locale).format(wert);
+}

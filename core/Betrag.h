@@ -1,0 +1,30 @@
+#pragma once
+// Amounts: a signed 64-bit count of 1/10000 currency units, held and shown as texts with two decimals.
+
+#include <QLocale>
+#include <QString>
+#include <QStringView>
+
+using Betrag = qint64;
+
+// Keeps only "-" and the digits of an amount text and reads them as a count of cents.
+// Text that holds no readable number gives 0.
+Betrag StrToBetrag(QStringView text);
+
+// A format pattern such as "#,##0.00", "0.00" or "EUR #,##0.00", prepared once so that
+// formatting many amounts (journal balances) does not parse the pattern again.
+class BetragFormat
+{
+public:
+    explicit BetragFormat(const QString &muster, const QLocale &locale = QLocale());
+    QString format(Betrag wert) const;
+
+private:
+    QString m_praefix;        // literal text in front of the number
+    QString m_tausender;      // thousands separator, empty without grouping
+    QString m_dezimal;        // decimal separator
+    int m_nachkomma = 0;      // number of decimals
+    int m_mindestStellen = 1; // required integer digits
+};
+
+QString FormatBetrag(Betrag wert, const QString &muster, const QLocale &locale = QLocale());

@@ -1,0 +1,160 @@
+#include "core/Einstellungen.h"
+
+#include <variant>
+
+namespace {
+
+const QString Position = QStringLiteral("Position");
+const QString Optionen = QStringLiteral("Optionen");
+const QString Export = QStringLiteral("Export");
+const QString ZuletztGeoeffnetKey = QStringLiteral("ZuletztGeoeffnet");
+
+using Feld = std::variant<int TEinstellungen::*, bool TEinstellungen::*, QString TEinstellungen::*>;
+
+struct Wert
+{
+    const QString &key;
+    const char *name;
+    Feld feld;
+};
+
+// The table that reading and writing both walk; defaults are the member initialisers.
+const Wert Tabelle[] = {
+    {Position, "FensterMainVonLinks", &TEinstellungen::FensterMainVonLinks},
+    {Position, "FensterMainVonOben", &TEinstellungen::FensterMainVonOben},
+    {Position, "FensterMainHoehe", &TEinstellungen::FensterMainHoehe},
+    {Position, "FensterKonteninfoVonLinks", &TEinstellungen::FensterKonteninfoVonLinks},
+    {Position, "FensterKonteninfoVonOben", &TEinstellungen::FensterKonteninfoVonOben},
+    {Position, "FensterKonteninfoHoehe", &TEinstellungen::FensterKonteninfoHoehe},
+    {Position, "FensterTextauswahlVonLinks", &TEinstellungen::FensterTextauswahlVonLinks},
+    {Position, "FensterTextauswahlVonOben", &TEinstellungen::FensterTextauswahlVonOben},
+    {Optionen, "Tagesbestand", &TEinstellungen::Tagesbestand},
+    {Optionen, "Druckdatum", &TEinstellungen::Druckdatum},
+    {Optionen, "DruckdatumKontenInfo", &TEinstellungen::DruckdatumKontenInfo},
+    {Optionen, "MitKomma", &TEinstellungen::MitKomma},
+    {Optionen, "ZeilenFarbig", &TEinstellungen::ZeilenFarbig},
+    {Optionen, "ZuletztOffen", &TEinstellungen::ZuletztOffen},
+    {Optionen, "LetzteLaden", &TEinstellungen::LetzteLaden},
+    {Optionen, "ZuletztGeoeffnetLoeschen", &TEinstellungen::ZuletztGeoeffnetLoeschen},
+    {Optionen, "StartOrdner", &TEinstellungen::StartOrdner},
+    {Optionen, "ExportOrdner", &TEinstellungen::ExportOrdner},
+    {Optionen, "VormonatAblehnen", &TEinstellungen::VormonatAblehnen},
+    {Optionen, "VormonatWarnen", &TEinstellungen::VormonatWarnen},
+    {Optionen, "VormonatZulassen", &TEinstellungen::VormonatZulassen},
+    {Export, "ExpBuchungsnummer", &TEinstellungen::ExpBuchungsnummer},
+    {Export, "ExpDatum", &TEinstellungen::ExpDatum},
+    {Export, "ExpBuchungsschluessel", &TEinstellungen::ExpBuchungsschluessel},
+    {Export, "ExpSollKonto", &TEinstellungen::ExpSollKonto},
+    {Export, "ExpHabenKonto", &TEinstellungen::ExpHabenKonto},
+    {Export, "ExpSollHaben", &TEinstellungen::ExpSollHaben},
+    {Export, "ExpBetrag", &TEinstellungen::ExpBetrag},
+    {Export, "ExpWaehrung", &TEinstellungen::ExpWaehrung},
+    {Export, "ExpText", &TEinstellungen::ExpText},
+    {Export, "ExpFormat", &TEinstellungen::ExpFormat},
+    {Export, "ExpDatTyp", &TEinstellungen::ExpDatTyp},
+};
+
+QString zuletztName(int i)
+{
+    return ZuletztGeoeffnetKey + QString::number(i);
+}
+
+template<typename T>
+bool schreibe(QSettings &store, const QString &key, const QString &name, const T &wert)
+{
+    store.beginGroup(key);
+    store.setValue(name, wert);
+    const bool da = store.contains(name);
+    store.endGroup();
+    return da;
+}
+
+QVariant lese(QSettings &store, const QString &key, const QString &name)
+{
+    store.beginGroup(key);
+    const QVariant wert = store.value(name);
+    store.endGroup();
+    return wert;
+}
+
+} // namespace
+
+QString LeseRegString(QSettings &store, const QString &key, const QString &name, const QString &vorgabe)
+{
+    const QVariant wert = lese(store, key, name);
+    return wert.isValid() ? wert.toString() : vorgabe;
+}
+
+int LeseRegInteger(QSettings &store, const QString &key, const QString &name, int vorgabe)
+{
+    const QVariant wert = lese(store, key, name);
+    bool ok = false;
+    const int zahl = wert.toInt(&ok);
+    return ok ? zahl : vorgabe;
+}
+
+bool LeseRegBool(QSettings &store, const QString &key, const QString &name, bool vorgabe)
+{
+    // Stored as 0 or 1; any non-zero value reads as true.
+    const QVariant wert = lese(store, key, name);
+    bool ok = false;
+    const int zahl = wert.toInt(&ok);
+    return ok ? zahl != 0 : vorgabe;
+}
+
+bool SchreibeRegString(QSettings &store, const QString &key, const QString &name, const QString &wert)
+{
+    return schreibe(store, key, name, wert);
+}
+
+bool SchreibeRegInteger(QSettings &store, const QString &key, const QString &name, int wert)
+{
+    return schreibe(store, key, name, wert);
+}
+
+bool SchreibeRegBool(QSettings &store, const QString &key, const QString &name, bool wert)
+{
+    return schreibe(store, key, name, wert ? 1 : 0);
+}
+
+TEinstellungen LeseEinstellungen(QSettings &store)
+{
+    TEinstellungen werte;
+    for (const Wert &w : Tabelle) {
+        const QString name = QString::fromLatin1(w.name);
+        std::visit([&](auto feld) {
+            auto &ziel = werte.*feld;
+            using T = std::decay_t<decltype(ziel)>;
+            if constexpr (std::is_same_v<T, int>)
+                ziel = LeseRegInteger(store, w.key, name, ziel);
+            else if constexpr (std::is_same_v<T, bool>)
+                ziel = LeseRegBool(store, w.key, name, ziel);
+            else
+                ziel = LeseRegString(store, w.key, name, ziel);
+        }, w.feld);
+    }
+    for (int i = 0; i < AnzahlZuletztGeoeffnet; ++i)
+        werte.ZuletztGeoeffnet[i] = LeseRegString(store, ZuletztGeoeffnetKey, zuletztName(i), QString());
+    return werte;
+}
+
+void SchreibeEinstellungen(QSettings &store, const TEinstellungen &werte)
+{
+    for (const Wert &w : Tabelle) {
+        const QString name = QString::fromLatin1(w.name);
+        std::visit([&](auto feld) {
+            const auto &quelle = werte.*feld;
+            using T = std::decay_t<decltype(quelle)>;
+            if constexpr (std::is_same_v<T, int>)
+                SchreibeRegInteger(store, w.key, name, quelle);
+            else if constexpr (std::is_same_v<T, bool>)
+                SchreibeRegBool(store, w.key, name, quelle);
+            else
+                SchreibeRegString(store, w.key, name, quelle);
+        }, w.feld);
+    }
+    for (int i = 0; i < AnzahlZuletztGeoeffnet; ++i)
+        SchreibeRegString(store, ZuletztGeoeffnetKey, zuletztName(i),
+                          werte.ZuletztGeoeffnetLoeschen ? QString() : werte.ZuletztGeoeffnet[i]);
+    store.sync();
+}

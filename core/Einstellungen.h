@@ -1,0 +1,65 @@
+#pragma once
+// The program settings: one variable per stored value, read once at start and written once at exit.
+// Stored with QSettings under organization "Velt", application "Qorvik", one group per key.
+
+#include <QSettings>
+#include <QString>
+
+#include <array>
+
+constexpr int AnzahlZuletztGeoeffnet = 10;
+
+struct TEinstellungen
+{
+    // Position
+    int FensterMainVonLinks = 40;
+    int FensterMainVonOben = 40;
+    int FensterMainHoehe = 580;
+    int FensterKonteninfoVonLinks = 40;
+    int FensterKonteninfoVonOben = 40;
+    int FensterKonteninfoHoehe = 580;
+    int FensterTextauswahlVonLinks = 40;
+    int FensterTextauswahlVonOben = 40;
+    // Optionen
+    bool Tagesbestand = true;
+    bool Druckdatum = true;
+    bool DruckdatumKontenInfo = true;
+    bool MitKomma = true;
+    bool ZeilenFarbig = true;
+    QString ZuletztOffen;
+    bool LetzteLaden = true;
+    bool ZuletztGeoeffnetLoeschen = false;
+    QString StartOrdner;
+    QString ExportOrdner;
+    bool VormonatAblehnen = false;
+    bool VormonatWarnen = true;
+    bool VormonatZulassen = false;
+    // Export
+    bool ExpBuchungsnummer = true;
+    bool ExpDatum = true;
+    bool ExpBuchungsschluessel = true;
+    bool ExpSollKonto = true;
+    bool ExpHabenKonto = true;
+    bool ExpSollHaben = true;
+    bool ExpBetrag = true;
+    bool ExpWaehrung = true;
+    bool ExpText = true;
+    int ExpFormat = 0;
+    QString ExpDatTyp = QStringLiteral(".txt");
+    // ZuletztGeoeffnet: full paths, most recent first
+    std::array<QString, AnzahlZuletztGeoeffnet> ZuletztGeoeffnet;
+};
+
+// Single-value access, each opening the group, working and closing it again.
+QString LeseRegString(QSettings &store, const QString &key, const QString &name, const QString &vorgabe);
+int LeseRegInteger(QSettings &store, const QString &key, const QString &name, int vorgabe);
+bool LeseRegBool(QSettings &store, const QString &key, const QString &name, bool vorgabe);
+bool SchreibeRegString(QSettings &store, const QString &key, const QString &name, const QString &wert);
+bool SchreibeRegInteger(QSettings &store, const QString &key, const QString &name, int wert);
+bool SchreibeRegBool(QSettings &store, const QString &key, const QString &name, bool wert);
+
+// Reads every value, in the order of the table, with its default when absent.
+TEinstellungen LeseEinstellungen(QSettings &store);
+// Writes every value in the order of the table; the recent files as empty texts when
+// ZuletztGeoeffnetLoeschen is set.
+void SchreibeEinstellungen(QSettings &store, const TEinstellungen &werte);

@@ -1,0 +1,108 @@
+#include "core/Kassenbuch.h"
+
+#include "core/Uhr.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+const QString UnbenanntDateiname = QStringLiteral("Unbenannt.qor");
+const QString BetragMuster = QStringLiteral("#,##0.00");
+
+QString TastenName(int n)
+{
+    return n <= 12 ? QStringLiteral("F%1").arg(n) : QStringLiteral("Strg+F%1").arg(n - 12);
+}
+
+Betrag VorzeichenBetrag(const TBuchung &buchung)
+{
+    if (!buchung.Einnahmen.isEmpty())
+        return StrToBetrag(buchung.Einnahmen);
+    return -StrToBetrag(buchung.Ausgaben);
+}
+
+QString StandardDatum(const TKassenbuch &buch, int p)
+{
+    if (p <= 0 || buch.Buchungen.isEmpty())
+        return QStringLiteral("01.01");
+    p = std::min<int>(p, buch.Buchungen.size());
+    return buch.Buchungen.at(p - 1).Datum.left(5);
+}
+
+Betrag MinBestand(const TKassenbuch &buch, int p, Betrag delta, TBestandAenderung art)
+{
+    const auto &zeilen = buch.Buchungen;
+    const int n = zeilen.size();
+    Betrag minimum = 0;
+    switch (art) {
+    case TBestandAenderung::Einfuegen:
+        minimum = p == 0 ? std::min(buch.Anfangsbestand, buch.Anfangsbestand + delta)
+                         : StrToBetrag(zeilen.at(p - 1).Bestand) + delta;
+        break;
+    case TBestandAenderung::Ersetzen:
+        delta -= VorzeichenBetrag(zeilen.at(p));
+        break;
+    case TBestandAenderung::Entfernen:
+        break;
+    }
+    for (int j = p; j < n; ++j)
+        minimum = std::min(minimum, StrToBetrag(zeilen.at(j).Bestand) + delta);
+    return minimum;
+}
+
+bool MinusBestandVorhanden(const TKassenbuch &buch)
+{
+    if (buch.Anfangsbestand < 0)
+        return true;
+    return std::any_of(buch.Buchungen.cbegin(), buch.Buchungen.cend(),
+                       [](const TBuchung &b) { return StrToBetrag(b.Bestand) < 0; });
+}
+
+void BestandUpdate(TKassenbuch &buch, int p)
+{
+    auto &zeilen = buch.Buchungen;
+    const int n = zeilen.size();
+    p = std::max(p, 0);
+    if (p < n) {
+        const BetragFormat format(BetragMuster);
+        Betrag bestand = p == 0 ? buch.Anfangsbestand : StrToBetrag(zeilen.at(p - 1).Bestand);
+        for (int i = p; i < n; ++i) {
+            TBuchung &b = zeilen[i];
+            bestand += VorzeichenBetrag(b);
+            b.Nr = QString::number(i + buch.Nummerierung);
+            b.Bestand = format.format(bestand);
+        }
+    }
+    buch.Geaendert = true;
+}
+
+QString MitSchraegstrich(const QString &ordner)
+{
+    QString s = QDir::fromNativeSeparators(ordner);
+    while (s.size() > 1 && s.endsWith(u'/'))
+        s.chop(1);
+    return s.endsWith(u'/') ? s : s + u'/';
+}
+
+void NeuesKassenbuch(TKassenbuch &buch, const QString &startOrdner)
+{
+    if (buch.Ueberschrift.isEmpty())
+        buch.Ueberschrift = QStringLiteral("Kassenabrechnung");
+    if (buch.Waehrung.isEmpty())
+        buch.Waehrung = QStringLiteral("EUR");
+    if (buch.Kontonummer.isEmpty())
+        buch.Kontonummer = QStringLiteral("1000");
+    buch.Nummerierung = 1;
+    buch.Name.clear();
+    buch.Jahr = QString::number(Heute().year());
+    buch.Anfangsbestand = 0;
+    buch.Dateiname = UnbenanntDateiname;
+    if (buch.Ordner.isEmpty() || !QDir(buch.Ordner).exists()) {
+        QDir().mkpath(QDir::homePath());
+        buch.Ordner = MitSchraegstrich(QDir::homePath());
+    }
+    if (!startOrdner.isEmpty() && QDir(startOrdner).exists())
+        buch.Ordner = MitSchraegstrich(startOrdner);
+    buch.Buchungen.clear();
+    buch.Geaendert = false;
+}

@@ -1,0 +1,19 @@
+#include "core/Uhr.h"
+
+namespace {
+QDate &festerTag()
+{
+    static QDate tag;
+    return tag;
+}
+} // namespace
+
+QDate Heute()
+{
+    return festerTag().isValid() ? festerTag() : QDate::currentDate();
+}
+
+void SetzeHeute(const QDate &tag)
+{
+    festerTag() = tag;
+}

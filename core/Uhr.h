@@ -1,0 +1,8 @@
+#pragma once
+// "Today" for new books and print dates; tests set a fixed day.
+
+#include <QDate>
+
+QDate Heute();
+// Fixes "today" to the given day; an invalid date returns to the system clock.
+void SetzeHeute(const QDate &tag);

@@ -1,0 +1,42 @@
+#include "dialogs/Meldungsdienst.h"
+
+QMessageBox::StandardButton DialogMeldungsdienst::zeige(const TMeldung &meldung)
+{
+    QMessageBox box(meldung.Symbol, meldung.Titel, meldung.Ueberschrift, meldung.Knoepfe, m_eltern);
+    // The texts carry CR LF line breaks; Qt wants plain LF.
+    box.setInformativeText(QString(meldung.Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    box.setDefaultButton(meldung.Vorgabe);
+    box.setTextFormat(Qt::PlainText);
+    const int antwort = box.exec();
+    return box.clickedButton() ? QMessageBox::StandardButton(antwort) : box.standardButton(box.escapeButton());
+}
+
+TMeldung Fehlermeldung(const QString &titel, const QString &text)
+{
+    TMeldung m;
+    m.Titel = titel;
+    m.Symbol = QMessageBox::Critical;
+    m.Text = text;
+    return m;
+}
+
+TMeldung Warnmeldung(const QString &titel, const QString &text)
+{
+    TMeldung m;
+    m.Titel = titel;
+    m.Symbol = QMessageBox::Warning;
+    m.Text = text;
+    return m;
+}
+
+TMeldung Frage(const QString &titel, const QString &text, QMessageBox::StandardButtons knoepfe,
+               QMessageBox::StandardButton vorgabe)
+{
+    TMeldung m;
+    m.Titel = titel;
+    m.Symbol = QMessageBox::Question;
+    m.Knoepfe = knoepfe;
+    m.Vorgabe = vorgabe;
+    m.Text = text;
+    return m;
+}

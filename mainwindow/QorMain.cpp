@@ -1,0 +1,8 @@
+#include "mainwindow/QorMain.h"
+
+#include "mainwindow/Version.h"
+
+TfrmQorMain::TfrmQorMain(QWidget *parent) : QMainWindow(parent)
+{
+    setWindowTitle(Programmtitel());
+}
