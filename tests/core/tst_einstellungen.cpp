@@ -1,0 +1,89 @@
+// The settings store: defaults on a first start, values written at exit and read back.
+
+#include "core/Einstellungen.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestEinstellungen : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_ordner;
+    QString datei() const { return m_ordner.filePath(QStringLiteral("Qorvik.conf")); }
+
+private slots:
+    void ersterStart()
+    {
+        QSettings store(datei(), QSettings::IniFormat);
+        const TEinstellungen e = LeseEinstellungen(store);
+        QCOMPARE(e.FensterMainVonLinks, 40);
+        QCOMPARE(e.FensterMainVonOben, 40);
+        QCOMPARE(e.FensterMainHoehe, 580);
+        QCOMPARE(e.FensterKonteninfoHoehe, 580);
+        QVERIFY(e.Tagesbestand && e.Druckdatum && e.DruckdatumKontenInfo && e.MitKomma && e.ZeilenFarbig);
+        QVERIFY(e.LetzteLaden);
+        QVERIFY(!e.ZuletztGeoeffnetLoeschen);
+        QVERIFY(!e.VormonatAblehnen && e.VormonatWarnen && !e.VormonatZulassen);
+        QVERIFY(e.ExpBuchungsnummer && e.ExpText);
+        QCOMPARE(e.ExpFormat, 0);
+        QCOMPARE(e.ExpDatTyp, QStringLiteral(".txt"));
+        QCOMPARE(e.ZuletztOffen, QString());
+        for (const QString &pfad : e.ZuletztGeoeffnet)
+            QVERIFY(pfad.isEmpty());
+    }
+
+    void schreibenUndLesen()
+    {
+        TEinstellungen e;
+        e.FensterMainVonLinks = -7;
+        e.FensterMainHoehe = 812;
+        e.MitKomma = false;
+        e.VormonatWarnen = false;
+        e.VormonatZulassen = true;
+        e.StartOrdner = QStringLiteral("/home/kasse/Bücher/");
+        e.ExpFormat = 2;
+        e.ExpDatTyp = QStringLiteral(".csv");
+        e.ZuletztGeoeffnet[0] = QStringLiteral("/tmp/a.qor");
+        e.ZuletztGeoeffnet[4] = QStringLiteral("/tmp/b.qor");
+        {
+            QSettings store(datei(), QSettings::IniFormat);
+            SchreibeEinstellungen(store, e);
+        }
+        QSettings store(datei(), QSettings::IniFormat);
+        // Booleans are stored as 0/1 integers.
+        QCOMPARE(store.value(QStringLiteral("Optionen/MitKomma")).toString(), QStringLiteral("0"));
+        QCOMPARE(store.value(QStringLiteral("Optionen/ZeilenFarbig")).toString(), QStringLiteral("1"));
+        const TEinstellungen g = LeseEinstellungen(store);
+        QCOMPARE(g.FensterMainVonLinks, -7);
+        QCOMPARE(g.FensterMainHoehe, 812);
+        QVERIFY(!g.MitKomma);
+        QVERIFY(!g.VormonatWarnen && g.VormonatZulassen);
+        QCOMPARE(g.StartOrdner, e.StartOrdner);
+        QCOMPARE(g.ExpFormat, 2);
+        QCOMPARE(g.ExpDatTyp, QStringLiteral(".csv"));
+        QCOMPARE(g.ZuletztGeoeffnet, e.ZuletztGeoeffnet);
+    }
+
+    void nichtNullIstWahr()
+    {
+        QSettings store(datei(), QSettings::IniFormat);
+        store.setValue(QStringLiteral("Optionen/LetzteLaden"), 5);
+        QVERIFY(LeseEinstellungen(store).LetzteLaden);
+    }
+
+    void zuletztGeoeffnetLoeschen()
+    {
+        TEinstellungen e;
+        e.ZuletztGeoeffnet[0] = QStringLiteral("/tmp/a.qor");
+        e.ZuletztGeoeffnetLoeschen = true;
+        QSettings store(datei(), QSettings::IniFormat);
+        SchreibeEinstellungen(store, e);
+        const TEinstellungen g = LeseEinstellungen(store);
+        QVERIFY(g.ZuletztGeoeffnet[0].isEmpty());
+        QVERIFY(g.ZuletztGeoeffnetLoeschen);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEinstellungen)
+#include "tst_einstellungen.moc"

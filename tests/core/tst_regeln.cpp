@@ -1,0 +1,274 @@
+// Amount, date, balance and numbering rules on a book held in memory.
+
+#include "core/Betrag.h"
+#include "core/Datum.h"
+#include "core/Kassenbuch.h"
+#include "core/Uhr.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// A book with opening balance and bookings given as signed cents and dates; balances computed.
+TKassenbuch buchMit(Betrag anfang, const QList<QPair<qint64, QString>> &buchungen)
+{
+    TKassenbuch buch;
+    buch.Anfangsbestand = anfang * 100;
+    for (const auto &[cent, datum] : buchungen) {
+        TBuchung b;
+        const QString text = FormatBetrag(qAbs(cent) * 100, BetragMuster);
+        (cent >= 0 ? b.Einnahmen : b.Ausgaben) = text;
+        b.Datum = datum;
+        buch.Buchungen.append(b);
+    }
+    BestandUpdate(buch, 0);
+    buch.Geaendert = false;
+    return buch;
+}
+
+} // namespace
+
+class TestRegeln : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    }
+
+    void strToBetrag_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("wert");
+        QTest::newRow("leer") << "" << qint64(0);
+        QTest::newRow("nur Minus") << "-" << qint64(0);
+        QTest::newRow("null") << "0,00" << qint64(0);
+        QTest::newRow("ohne Dezimalen") << "12" << qint64(1200);
+        QTest::newRow("deutsch") << "1.234,56" << qint64(12345600);
+        QTest::newRow("deutsch negativ") << "-1.234,56" << qint64(-12345600);
+        QTest::newRow("englisch") << "1,234.56" << qint64(12345600);
+        QTest::newRow("Minus innen") << "12-3" << qint64(0);
+        QTest::newRow("zwei Minus") << "--5" << qint64(0);
+        QTest::newRow("Waehrung davor") << "EUR 5,00" << qint64(50000);
+        // Balances above 21.474.836,47 must not wrap or turn into 0.
+        QTest::newRow("ueber 32 Bit") << "21.474.836,48" << qint64(2147483648LL * 100);
+        QTest::newRow("grosser Bestand") << "-987.654.321,09" << qint64(-98765432109LL * 100);
+        QTest::newRow("ueber 64 Bit") << "999999999999999999999,99" << qint64(0);
+    }
+    void strToBetrag()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, wert);
+        QCOMPARE(StrToBetrag(text), wert);
+    }
+
+    void formatBetrag_data()
+    {
+        QTest::addColumn<qint64>("wert");
+        QTest::addColumn<QString>("muster");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Tausender") << qint64(12345600) << "#,##0.00" << "1.234,56";
+        QTest::newRow("negativ unter 1") << qint64(-5000) << "#,##0.00" << "-0,50";
+        QTest::newRow("null") << qint64(0) << "#,##0.00" << "0,00";
+        QTest::newRow("ohne Tausender") << qint64(12345600) << "0.00" << "1234,56";
+        QTest::newRow("Millionen") << qint64(123456789000LL) << "#,##0.00" << "12.345.678,90";
+        QTest::newRow("Waehrung") << qint64(300000) << "EUR #,##0.00" << "EUR 30,00";
+        QTest::newRow("Waehrung gross") << qint64(12345600) << "CHF #,##0.00" << "CHF 1.234,56";
+        QTest::newRow("ueber 32 Bit") << qint64(2147483648LL * 100) << "#,##0.00" << "21.474.836,48";
+    }
+    void formatBetrag()
+    {
+        QFETCH(qint64, wert);
+        QFETCH(QString, muster);
+        QFETCH(QString, text);
+        QCOMPARE(FormatBetrag(wert, muster), text);
+        QCOMPARE(StrToBetrag(FormatBetrag(wert, muster)), wert);
+    }
+
+    void formatBetragEnglisch()
+    {
+        const QLocale englisch(QLocale::English, QLocale::UnitedStates);
+        QCOMPARE(FormatBetrag(12345600, BetragMuster, englisch), QStringLiteral("1,234.56"));
+    }
+
+    void datum_data()
+    {
+        QTest::addColumn<QString>("datum");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("zurueck");
+        QTest::newRow("Heiligabend mit Punkt") << "24.12." << 1224 << "24.12";
+        QTest::newRow("Neujahr") << "01.01" << 101 << "01.01";
+        QTest::newRow("September") << "30.09" << 930 << "30.09";
+        QTest::newRow("Oktober") << "10.10" << 1010 << "10.10";
+        QTest::newRow("keine Ziffern") << "ab.cd" << -1 << "";
+        QTest::newRow("zu kurz") << "5" << -1 << "";
+    }
+    void datum()
+    {
+        QFETCH(QString, datum);
+        QFETCH(int, key);
+        QFETCH(QString, zurueck);
+        QCOMPARE(DatumToKey(datum), key);
+        if (key > 0) {
+            QCOMPARE(KeyToDatum(key), zurueck);
+            QCOMPARE(DatumMonat(datum), key / 100);
+        }
+    }
+
+    void tageImMonat_data()
+    {
+        QTest::addColumn<int>("monat");
+        QTest::addColumn<int>("jahr");
+        QTest::addColumn<int>("tage");
+        QTest::newRow("Februar 1900") << 2 << 1900 << 28;
+        QTest::newRow("Februar 2000") << 2 << 2000 << 29;
+        QTest::newRow("Februar 2023") << 2 << 2023 << 28;
+        QTest::newRow("Februar 2024") << 2 << 2024 << 29;
+        QTest::newRow("April") << 4 << 2024 << 30;
+        QTest::newRow("Dezember") << 12 << 2023 << 31;
+    }
+    void tageImMonat()
+    {
+        QFETCH(int, monat);
+        QFETCH(int, jahr);
+        QFETCH(int, tage);
+        QCOMPARE(TageImMonat(monat, jahr), tage);
+    }
+
+    void standardDatum()
+    {
+        const TKassenbuch leer;
+        QCOMPARE(StandardDatum(leer, 0), QStringLiteral("01.01"));
+        const TKassenbuch buch = buchMit(0, {{1000, "05.03."}, {500, "24.12."}});
+        QCOMPARE(StandardDatum(buch, 0), QStringLiteral("01.01"));
+        QCOMPARE(StandardDatum(buch, 1), QStringLiteral("05.03"));
+        QCOMPARE(StandardDatum(buch, 2), QStringLiteral("24.12"));
+    }
+
+    void bestandUpdate()
+    {
+        TKassenbuch buch = buchMit(10, {{50, "01.01."}, {-1234, "02.01."}, {200000000, "03.01."}});
+        QCOMPARE(buch.Buchungen[0].Bestand, QStringLiteral("0,60"));
+        QCOMPARE(buch.Buchungen[1].Bestand, QStringLiteral("-11,74"));
+        QCOMPARE(buch.Buchungen[1].Ausgaben, QStringLiteral("12,34"));
+        QCOMPARE(buch.Buchungen[1].Einnahmen, QString());
+        QCOMPARE(buch.Buchungen[2].Bestand, QStringLiteral("1.999.988,26"));
+
+        buch.Nummerierung = 100;
+        BestandUpdate(buch, 1);
+        QCOMPARE(buch.Buchungen[0].Nr, QStringLiteral("1"));
+        QCOMPARE(buch.Buchungen[1].Nr, QStringLiteral("101"));
+        QCOMPARE(buch.Buchungen[2].Nr, QStringLiteral("102"));
+        QVERIFY(buch.Geaendert);
+
+        buch.Nummerierung = 0;
+        BestandUpdate(buch, 0);
+        QCOMPARE(buch.Buchungen[0].Nr, QStringLiteral("0"));
+    }
+
+    void bestandUeber32Bit()
+    {
+        // Two incomes of 20 million: the second balance must read on, not restart at 0.
+        TKassenbuch buch = buchMit(0, {{2000000000, "01.01."}, {2000000000, "02.01."}, {-100, "03.01."}});
+        QCOMPARE(buch.Buchungen[1].Bestand, QStringLiteral("40.000.000,00"));
+        QCOMPARE(buch.Buchungen[2].Bestand, QStringLiteral("39.999.999,00"));
+    }
+
+    void minBestand_data()
+    {
+        QTest::addColumn<qint64>("anfang");
+        QTest::addColumn<int>("p");
+        QTest::addColumn<qint64>("delta");
+        QTest::addColumn<int>("art");
+        QTest::addColumn<qint64>("minimum");
+        // Book (cents): opening 10,00; +5,00 -> 15,00; -12,00 -> 3,00; +20,00 -> 23,00
+        const auto E = int(TBestandAenderung::Einfuegen);
+        const auto R = int(TBestandAenderung::Ersetzen);
+        const auto X = int(TBestandAenderung::Entfernen);
+        QTest::newRow("einfuegen vorn negativ") << qint64(1000) << 0 << qint64(-4) << E << qint64(-1);
+        QTest::newRow("einfuegen vorn positiv") << qint64(1000) << 0 << qint64(7) << E << qint64(10);
+        QTest::newRow("einfuegen Mitte") << qint64(1000) << 2 << qint64(-3) << E << qint64(0);
+        QTest::newRow("einfuegen Ende") << qint64(1000) << 3 << qint64(-25) << E << qint64(-2);
+        QTest::newRow("ersetzen erste") << qint64(1000) << 0 << qint64(-1) << R << qint64(-3);
+        QTest::newRow("ersetzen letzte") << qint64(1000) << 2 << qint64(-4) << R << qint64(-1);
+        QTest::newRow("ersetzen nie ueber 0") << qint64(1000) << 2 << qint64(50) << R << qint64(0);
+        QTest::newRow("entfernen Einnahme") << qint64(1000) << 0 << qint64(-5) << X << qint64(-2);
+        QTest::newRow("entfernen Ausgabe") << qint64(1000) << 1 << qint64(12) << X << qint64(0);
+    }
+    void minBestand()
+    {
+        QFETCH(qint64, anfang);
+        QFETCH(int, p);
+        QFETCH(qint64, delta);
+        QFETCH(int, art);
+        QFETCH(qint64, minimum);
+        const TKassenbuch buch = buchMit(anfang, {{500, "01.01."}, {-1200, "02.01."}, {2000, "03.01."}});
+        QCOMPARE(MinBestand(buch, p, delta * 10000, TBestandAenderung(art)), minimum * 10000);
+    }
+
+    void minBestandLeeresBuch()
+    {
+        TKassenbuch buch;
+        buch.Anfangsbestand = 50000;
+        QCOMPARE(MinBestand(buch, 0, -80000, TBestandAenderung::Einfuegen), Betrag(-30000));
+        QCOMPARE(MinBestand(buch, 0, 80000, TBestandAenderung::Einfuegen), Betrag(50000));
+    }
+
+    void minusBestandVorhanden()
+    {
+        TKassenbuch leer;
+        QVERIFY(!MinusBestandVorhanden(leer));
+        leer.Anfangsbestand = -100;
+        QVERIFY(MinusBestandVorhanden(leer));
+        QVERIFY(MinusBestandVorhanden(buchMit(10, {{-20, "01.01."}, {30, "02.01."}})));
+        QVERIFY(!MinusBestandVorhanden(buchMit(10, {{-10, "01.01."}})));
+    }
+
+    void neuesKassenbuch()
+    {
+        SetzeHeute(QDate(2026, 12, 13));
+        QTemporaryDir start;
+        TKassenbuch buch = buchMit(10, {{5, "01.01."}});
+        buch.Name = QStringLiteral("Laden");
+        buch.Waehrung = QStringLiteral("CHF");
+        buch.Kontonummer.clear();
+        buch.Ueberschrift.clear();
+        buch.Nummerierung = 7;
+        buch.Geaendert = true;
+        buch.Funktionstasten[0].Text = QStringLiteral("Porto");
+        NeuesKassenbuch(buch, start.path());
+        QCOMPARE(buch.Waehrung, QStringLiteral("CHF"));
+        QCOMPARE(buch.Kontonummer, QStringLiteral("1000"));
+        QCOMPARE(buch.Ueberschrift, QStringLiteral("Kassenabrechnung"));
+        QCOMPARE(buch.Nummerierung, 1);
+        QCOMPARE(buch.Name, QString());
+        QCOMPARE(buch.Jahr, QStringLiteral("2026"));
+        QCOMPARE(buch.Anfangsbestand, Betrag(0));
+        QCOMPARE(buch.Dateiname, QStringLiteral("Unbenannt.qor"));
+        QCOMPARE(buch.Ordner, start.path() + u'/');
+        QVERIFY(buch.Buchungen.isEmpty());
+        QVERIFY(!buch.Geaendert);
+        QCOMPARE(buch.Funktionstasten[0].Text, QStringLiteral("Porto"));
+        SetzeHeute(QDate());
+    }
+
+    void neuesKassenbuchOrdner()
+    {
+        // A missing start folder keeps the previous folder while it exists, else the home folder.
+        QTemporaryDir vorher;
+        TKassenbuch buch;
+        buch.Ordner = vorher.path() + u'/';
+        NeuesKassenbuch(buch, QStringLiteral("/gibt/es/nicht"));
+        QCOMPARE(buch.Ordner, vorher.path() + u'/');
+        buch.Ordner = QStringLiteral("/gibt/es/auch/nicht/");
+        NeuesKassenbuch(buch, QString());
+        QCOMPARE(buch.Ordner, MitSchraegstrich(QDir::homePath()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRegeln)
+#include "tst_regeln.moc"
