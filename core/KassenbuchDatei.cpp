@@ -1,0 +1,410 @@
+#include "core/KassenbuchDatei.h"
+
+#include "core/Codepage.h"
+#include "core/Tastenbelegung.h"
+#include "core/Textzeilen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <optional>
+
+namespace {
+
+const QString Marke7 = QStringLiteral("Qorvik<#Ver.12.0#>");
+const QString Marken[] = {QStringLiteral(u"Qorvik°#°Ver.#7.0"), QStringLiteral(u"Qorvik°#°Ver.#8.0"),
+                          QStringLiteral(u"Qorvik°#°Ver.#9.0"), QStringLiteral("Qorvik<#Ver.11.0#>"),
+                          Marke7};
+const QString Zeilenende = QStringLiteral("\r\n");
+constexpr int KontoBreite = 7;
+
+QString Lesefehler(const QString &pfad)
+{
+    return QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht gelesen werden.");
+}
+
+// StrToBetrag of an amount field taken from the raw bytes. Only "-" and ASCII digits count, and
+// no byte of a multi-byte UTF-8 character is one of them, so widening each byte is enough.
+Betrag BetragAus(QByteArrayView feld)
+{
+    constexpr qsizetype puffergroesse = 64;
+    if (feld.size() > puffergroesse)
+        return StrToBetrag(QString::fromLatin1(feld));
+    char16_t puffer[puffergroesse];
+    std::transform(feld.begin(), feld.end(), puffer,
+                   [](char c) { return char16_t(static_cast<unsigned char>(c)); });
+    return StrToBetrag(QStringView(puffer, feld.size()));
+}
+
+// A whole number with an optional sign, blanks around it allowed.
+template <typename Zahl>
+std::optional<Zahl> GanzeZahl(QByteArrayView zeile)
+{
+    zeile = Trimme(zeile);
+    bool negativ = false;
+    if (!zeile.isEmpty() && (zeile.front() == '-' || zeile.front() == '+')) {
+        negativ = zeile.front() == '-';
+        zeile = zeile.sliced(1);
+    }
+    if (zeile.isEmpty())
+        return std::nullopt;
+    constexpr qint64 grenze = std::numeric_limits<Zahl>::max();
+    qint64 wert = 0;
+    for (const char c : zeile) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        wert = wert * 10 + (c - '0');
+        if (wert > grenze)
+            return std::nullopt;
+    }
+    return Zahl(negativ ? -wert : wert);
+}
+
+// Reads one book file of a known generation into a fresh copy of the open book.
+class Buchleser
+{
+public:
+    Buchleser(const TKassenbuch &buch, int generation, const QString &pfad, QByteArrayView daten)
+        : m_buch(buch), m_generation(generation), m_pfad(pfad), m_zeilen(daten),
+          m_format(BetragMuster)
+    {
+        m_buch.Buchungen = {};
+    }
+
+    bool lies(const QString &programmordner);
+    TKassenbuch &buch() { return m_buch; }
+    const QString &meldung() const { return m_meldung; }
+
+private:
+    // The next line, converted to UTF-8 as the generation wants for its texts.
+    QByteArray textzeile();
+    QString text() { return QString::fromUtf8(textzeile()); }
+    // The next line taken over as it stands (generation 1 converts every line).
+    QString rohtext() { return m_generation == 1 ? text() : QString::fromUtf8(m_zeilen.naechste()); }
+    QString getrimmt() { return Trimme(text()).toString(); }
+
+    bool fehler(const QString &grund);
+    std::optional<qint64> centZeile(const QString &grund);
+
+    bool kopf();
+    void tasten();
+    bool buchungGeneration1();
+    void buchungSechsZeilen();
+    bool buchungszeile();
+    bool tastenAusBegleitdatei(const QString &programmordner);
+
+    TKassenbuch m_buch;
+    int m_generation;
+    QString m_pfad;
+    Zeilenleser m_zeilen;
+    BetragFormat m_format;
+    Betrag m_bestand = 0;
+    QString m_meldung;
+};
+
+QByteArray Buchleser::textzeile()
+{
+    const QByteArrayView zeile = m_zeilen.naechste();
+    if (m_generation == 1)
+        return AnsiZuUtf8(OemZuAnsi(zeile));
+    if (m_generation <= 5)
+        return AnsiZuUtf8(zeile);
+    return zeile.toByteArray();
+}
+
+bool Buchleser::fehler(const QString &grund)
+{
+    m_meldung = Lesefehler(m_pfad) + QStringLiteral("\r\n\r\nZeile %1: ").arg(m_zeilen.zeilennummer())
+                + grund;
+    return false;
+}
+
+std::optional<qint64> Buchleser::centZeile(const QString &grund)
+{
+    const auto cent = GanzeZahl<qint32>(textzeile());
+    if (!cent)
+        fehler(grund);
+    return cent;
+}
+
+bool Buchleser::kopf()
+{
+    if (m_generation >= 3)
+        m_zeilen.naechste(); // marker
+    if (m_generation == 1) {
+        m_buch.Name = getrimmt();
+        m_buch.Jahr = getrimmt();
+        const auto cent = centZeile(QStringLiteral("Der Anfangsbestand ist keine Zahl."));
+        if (!cent)
+            return false;
+        m_buch.Anfangsbestand = qAbs(*cent) * 100;
+        return true;
+    }
+    m_buch.Name = text();
+    m_buch.Jahr = rohtext();
+    m_buch.Anfangsbestand = BetragAus(m_zeilen.naechste());
+    if (m_generation == 2)
+        return true;
+    m_buch.Waehrung = text();
+    m_buch.Kontonummer = rohtext();
+    if (m_generation < 7)
+        return true;
+    m_buch.Ueberschrift = text();
+    const auto nummerierung = GanzeZahl<qint32>(m_zeilen.naechste());
+    if (!nummerierung)
+        return fehler(QStringLiteral("Die Nummerierung ist keine ganze Zahl."));
+    m_buch.Nummerierung = *nummerierung;
+    return true;
+}
+
+void Buchleser::tasten()
+{
+    int anzahl = AnzahlFunktionstasten;
+    if (m_generation == 3) {
+        ClearTastenbelegung(m_buch);
+        anzahl = 12;
+    }
+    for (int n = 0; n < anzahl; ++n)
+        m_buch.Funktionstasten[n] = LiesTastenzeile(text(), TastentextLaengeDatei);
+}
+
+bool Buchleser::buchungGeneration1()
+{
+    TBuchung b;
+    const QByteArray betragZeile = textzeile();
+    const auto betrag = GanzeZahl<qint32>(betragZeile);
+    if (!betrag)
+        return fehler(QStringLiteral("Der Betrag ist keine Zahl."));
+    const QString betragText = m_format.format(qAbs(*betrag) * 100);
+    if (betragZeile.startsWith('-'))
+        b.Ausgaben = betragText;
+    else
+        b.Einnahmen = betragText;
+    b.Konto = getrimmt();
+    const auto bestand = centZeile(QStringLiteral("Der Bestand ist keine Zahl."));
+    if (!bestand)
+        return false;
+    b.Bestand = m_format.format(*bestand * 100);
+    QString datum = getrimmt(); // MMTT
+    if (datum.size() == 3)
+        datum.prepend(u'0');
+    b.Datum = datum.mid(2, 2) + u'.' + datum.left(2) + u'.';
+    b.Text = getrimmt();
+    b.Nr = QString::number(m_buch.Buchungen.size() + m_buch.Nummerierung);
+    m_buch.Buchungen.append(std::move(b));
+    return true;
+}
+
+void Buchleser::buchungSechsZeilen()
+{
+    TBuchung b;
+    b.Einnahmen = rohtext();
+    b.Ausgaben = rohtext();
+    b.Konto = rohtext();
+    b.Bestand = rohtext();
+    b.Datum = rohtext();
+    b.Text = text();
+    b.Nr = QString::number(m_buch.Buchungen.size() + m_buch.Nummerierung);
+    m_buch.Buchungen.append(std::move(b));
+}
+
+bool Buchleser::buchungszeile()
+{
+    // Generation 5 is converted first; 6 and 7 are split on the raw UTF-8 bytes, and only the
+    // fields that stay text are decoded.
+    QByteArray konvertiert;
+    QByteArrayView zeile = m_zeilen.naechste();
+    if (m_generation == 5) {
+        konvertiert = AnsiZuUtf8(zeile);
+        zeile = konvertiert;
+    }
+    QByteArrayView felder[5];
+    int anzahl = 0;
+    qsizetype anfang = 0;
+    while (anzahl < 4) {
+        const void *semikolon = std::memchr(zeile.data() + anfang, ';', size_t(zeile.size() - anfang));
+        if (!semikolon)
+            break;
+        const qsizetype pos = static_cast<const char *>(semikolon) - zeile.data();
+        felder[anzahl++] = zeile.sliced(anfang, pos - anfang);
+        anfang = pos + 1;
+    }
+    if (anzahl < 4 && m_generation == 7)
+        return fehler(QStringLiteral("Die Buchungszeile hat weniger als fünf Felder."));
+    if (anfang <= zeile.size())
+        felder[anzahl] = zeile.sliced(anfang);
+
+    TBuchung b;
+    const Betrag betrag = BetragAus(felder[1]);
+    if (felder[0] == "S") {
+        b.Einnahmen = m_format.format(betrag);
+        m_bestand += betrag;
+    } else {
+        b.Ausgaben = m_format.format(betrag);
+        m_bestand -= betrag;
+    }
+    if (m_bestand < 0)
+        m_buch.Minuswarnung = false;
+    b.Bestand = m_format.format(m_bestand);
+    b.Konto = QString::fromUtf8(felder[2]);
+    b.Datum = QString::fromUtf8(felder[3]);
+    b.Text = QString::fromUtf8(felder[4]);
+    b.Nr = QString::number(m_buch.Buchungen.size() + m_buch.Nummerierung);
+    m_buch.Buchungen.append(std::move(b));
+    return true;
+}
+
+bool Buchleser::tastenAusBegleitdatei(const QString &programmordner)
+{
+    if (m_generation == 1) {
+        LadeStandardbelegung(m_buch, programmordner);
+        return true;
+    }
+    const QString begleitdatei = Begleitdatei(m_pfad);
+    if (!QFileInfo::exists(begleitdatei)) {
+        LadeStandardbelegung(m_buch, programmordner);
+        return true;
+    }
+    if (LadeTastenbelegung(m_buch, begleitdatei))
+        return true;
+    m_meldung = Lesefehler(begleitdatei);
+    return false;
+}
+
+bool Buchleser::lies(const QString &programmordner)
+{
+    if (!kopf())
+        return false;
+    if (m_generation >= 5)
+        m_buch.Minuswarnung = m_buch.Anfangsbestand >= 0;
+    if (m_generation >= 3)
+        tasten();
+
+    m_bestand = m_buch.Anfangsbestand;
+    if (m_generation >= 5) // about one line per booking: room for all of them at once
+        m_buch.Buchungen.reserve(m_zeilen.restlicheZeilenende());
+    while (!m_zeilen.amEnde()) {
+        bool ok = true;
+        if (m_generation == 1)
+            ok = buchungGeneration1();
+        else if (m_generation <= 4)
+            buchungSechsZeilen();
+        else
+            ok = buchungszeile();
+        if (!ok)
+            return false;
+    }
+    if (m_generation <= 2 && !tastenAusBegleitdatei(programmordner))
+        return false;
+    m_buch.Geaendert = false;
+    return true;
+}
+
+QString Tastenzeile(const TFunktionstaste &taste)
+{
+    // An account longer than the 7 places would push into the text; it is cut to keep the layout.
+    const QString konto = taste.Konto.left(KontoBreite);
+    return (taste.AutoEnter ? QStringLiteral("+") : QStringLiteral("-"))
+           + QString(KontoBreite - konto.size(), u' ') + konto + taste.Text;
+}
+
+} // namespace
+
+TFunktionstaste LiesTastenzeile(QStringView zeile, int textLaenge)
+{
+    TFunktionstaste taste;
+    taste.AutoEnter = zeile.startsWith(u'+');
+    taste.Konto = Trimme(Zeichen(zeile, 1, KontoBreite)).toString();
+    taste.Text = Zeichen(zeile, 1 + KontoBreite, textLaenge).toString();
+    return taste;
+}
+
+TDateiErgebnis Speichere(TKassenbuch &buch, const QString &pfad)
+{
+    QString inhalt;
+    inhalt.reserve(1024 + buch.Buchungen.size() * 64);
+    for (const QString &zeile :
+         {Marke7, buch.Name, buch.Jahr, FormatBetrag(buch.Anfangsbestand, QStringLiteral("0.00")),
+          buch.Waehrung, buch.Kontonummer, buch.Ueberschrift, QString::number(buch.Nummerierung)})
+        inhalt += zeile + Zeilenende;
+    for (const TFunktionstaste &taste : buch.Funktionstasten)
+        inhalt += Tastenzeile(taste) + Zeilenende;
+    for (const TBuchung &b : std::as_const(buch.Buchungen)) {
+        const bool einnahme = !b.Einnahmen.isEmpty();
+        inhalt += einnahme ? u'S' : u'H';
+        inhalt += u';';
+        inhalt += einnahme ? b.Einnahmen : b.Ausgaben;
+        inhalt += u';';
+        inhalt += b.Konto;
+        inhalt += u';';
+        inhalt += b.Datum;
+        inhalt += u';';
+        inhalt += b.Text;
+        inhalt += Zeilenende;
+    }
+    const QByteArray daten = inhalt.toUtf8();
+
+    QSaveFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(daten) != daten.size() || !datei.commit())
+        return {false, QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht geschrieben werden.")};
+    buch.Geaendert = false;
+    return {};
+}
+
+int DateiVersion(const QString &pfad)
+{
+    // Only the first lines are needed; the rest of a large file is read only when they are long.
+    QFile datei(pfad);
+    QByteArray daten;
+    if (datei.open(QIODevice::ReadOnly)) {
+        daten = datei.read(64 * 1024);
+        Zeilenleser probe(daten);
+        probe.naechste();
+        probe.naechste();
+        if (probe.amEnde() && !datei.atEnd())
+            daten += datei.readAll();
+    }
+    Zeilenleser zeilen(daten);
+    const QString zeile1 = QString::fromUtf8(AnsiZuUtf8(zeilen.naechste()));
+    zeilen.naechste();
+    const QByteArray zeile3 = AnsiZuUtf8(zeilen.naechste());
+    for (int i = 0; i < 5; ++i)
+        if (zeile1 == Marken[i])
+            return 3 + i;
+    return zeile3.startsWith(' ') ? 1 : 2;
+}
+
+TDateiErgebnis LadeKassenbuch(TKassenbuch &buch, int generation, const QString &programmordner)
+{
+    const QString pfad = buch.Ordner + buch.Dateiname;
+    QByteArray daten;
+    if (!LiesDateiInhalt(pfad, daten))
+        return {false, Lesefehler(pfad)};
+    Buchleser leser(buch, std::clamp(generation, 1, AktuelleGeneration), pfad, daten);
+    if (!leser.lies(programmordner))
+        return {false, leser.meldung()};
+    buch = std::move(leser.buch());
+    return {};
+}
+
+TDateiErgebnis OeffneKassenbuch(TKassenbuch &buch, const QString &pfad, const QString &programmordner)
+{
+    const QFileInfo info(pfad);
+    TKassenbuch neu = buch;
+    neu.Dateiname = info.fileName();
+    neu.Ordner = MitSchraegstrich(info.absolutePath());
+    const int generation = DateiVersion(neu.Ordner + neu.Dateiname);
+    neu.Nummerierung = 1;
+    TDateiErgebnis ergebnis = LadeKassenbuch(neu, generation, programmordner);
+    if (!ergebnis.Ok)
+        return ergebnis;
+    neu.Jahr = Trimme(neu.Jahr).toString();
+    neu.Geaendert = false;
+    buch = std::move(neu);
+    return ergebnis;
+}

@@ -1,0 +1,93 @@
+#include "core/Textzeilen.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cstring>
+
+Zeilenleser::Zeilenleser(QByteArrayView daten)
+    : m_daten(daten)
+{
+    const qsizetype ende = m_daten.indexOf('\x1A');
+    if (ende >= 0)
+        m_daten.truncate(ende);
+}
+
+QByteArrayView Zeilenleser::naechste()
+{
+    ++m_nummer;
+    if (amEnde())
+        return {};
+    const char *anfang = m_daten.data() + m_pos;
+    const qsizetype rest = m_daten.size() - m_pos;
+    // The next LF is looked for once and kept, so that files with CR alone stay linear.
+    if (m_naechstesLf < m_pos) {
+        const void *lf = std::memchr(anfang, '\n', size_t(rest));
+        m_naechstesLf = lf ? m_pos + (static_cast<const char *>(lf) - anfang) : m_daten.size();
+    }
+    qsizetype laenge = m_naechstesLf - m_pos;
+    const void *cr = std::memchr(anfang, '\r', size_t(laenge));
+    if (cr)
+        laenge = static_cast<const char *>(cr) - anfang;
+    m_pos += laenge;
+    if (m_pos < m_daten.size()) {
+        if (m_daten[m_pos] == '\r' && m_pos + 1 < m_daten.size() && m_daten[m_pos + 1] == '\n')
+            m_pos += 2;
+        else
+            ++m_pos;
+    }
+    return QByteArrayView(anfang, laenge);
+}
+
+qsizetype Zeilenleser::restlicheZeilenende() const
+{
+    return std::count(m_daten.begin() + m_pos, m_daten.end(), '\n') + 1;
+}
+
+QStringView Trimme(QStringView text)
+{
+    qsizetype anfang = 0;
+    qsizetype ende = text.size();
+    while (anfang < ende && text[anfang].unicode() <= 32)
+        ++anfang;
+    while (ende > anfang && text[ende - 1].unicode() <= 32)
+        --ende;
+    return text.sliced(anfang, ende - anfang);
+}
+
+QByteArrayView Trimme(QByteArrayView text)
+{
+    qsizetype anfang = 0;
+    qsizetype ende = text.size();
+    while (anfang < ende && static_cast<unsigned char>(text[anfang]) <= 32)
+        ++anfang;
+    while (ende > anfang && static_cast<unsigned char>(text[ende - 1]) <= 32)
+        --ende;
+    return text.sliced(anfang, ende - anfang);
+}
+
+QStringView Zeichen(QStringView text, qsizetype start, qsizetype anzahl)
+{
+    // Walks code points so that a character outside the BMP counts once.
+    const auto weiter = [&text](qsizetype pos, qsizetype schritte) {
+        while (schritte-- > 0 && pos < text.size()) {
+            if (text[pos].isHighSurrogate() && pos + 1 < text.size() && text[pos + 1].isLowSurrogate())
+                pos += 2;
+            else
+                ++pos;
+        }
+        return pos;
+    };
+    const qsizetype von = weiter(0, start);
+    const qsizetype bis = weiter(von, anzahl);
+    return text.sliced(von, bis - von);
+}
+
+bool LiesDateiInhalt(const QString &pfad, QByteArray &daten)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return false;
+    daten = datei.readAll();
+    return datei.error() == QFileDevice::NoError;
+}

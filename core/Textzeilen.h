@@ -1,0 +1,38 @@
+#pragma once
+// Reading the text lines of book and key files from their raw bytes.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+// Goes through the lines of a file's bytes: a line ends at LF, CR or CR LF, a byte 26 (Ctrl-Z)
+// ends the data, and a line asked for after the end reads as an empty line.
+class Zeilenleser
+{
+public:
+    explicit Zeilenleser(QByteArrayView daten);
+
+    QByteArrayView naechste();
+    bool amEnde() const { return m_pos >= m_daten.size(); }
+    // Number of the line naechste() gave last, counted from 1.
+    int zeilennummer() const { return m_nummer; }
+    // Number of LF line ends still ahead, plus one: room to reserve for the lines to come.
+    qsizetype restlicheZeilenende() const;
+
+private:
+    QByteArrayView m_daten;
+    qsizetype m_pos = 0;
+    qsizetype m_naechstesLf = -1; // position of the next LF, or the end of the data
+    int m_nummer = 0;
+};
+
+// Removes every character with a code up to 32 at both ends.
+QStringView Trimme(QStringView text);
+QByteArrayView Trimme(QByteArrayView text);
+
+// At most anzahl characters (code points) of text from character start on, counted from 0.
+QStringView Zeichen(QStringView text, qsizetype start, qsizetype anzahl);
+
+// Reads the whole file; false when it cannot be opened or read.
+bool LiesDateiInhalt(const QString &pfad, QByteArray &daten);
