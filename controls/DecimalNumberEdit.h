@@ -31,6 +31,12 @@ public:
 signals:
     // Raised for every accepted change of the text, not for an emptied field.
     void Change();
+    // The field is entered / left by a focus change within the window (not by a context menu or
+    // by another window becoming active). Exit comes after the text has been rewritten from Value.
+    void Enter();
+    void Exit();
+    // A keystroke or a change was refused while WarningTone is on; the system beep has sounded.
+    void Beep();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -40,6 +46,9 @@ protected:
 
 private:
     void textGeaendert(const QString &text);
+    // The text of a value in the mask: its decimal places, no thousands separators.
+    QString formatiert(double wert) const;
+    void warnton();
 
     bool m_enterKey = true;
     double m_value = 0;
@@ -47,5 +56,12 @@ private:
     bool m_warningTone = true;
     QString m_letzterText;
     int m_letzteCursorPos = 0;
-    bool m_zuruecksetzen = false;
+
+    // Fixed at construction from the locale of that moment.
+    QChar m_trenner;
+    QString m_erlaubt;
+    // Read from the mask when it is set.
+    bool m_mitVorzeichen = false;
+    int m_nachkomma = 0;
+    double m_hoechstwert = 0;
 };

@@ -20,14 +20,22 @@ public:
 signals:
     // Raised for every accepted change of the text.
     void Change();
+    // The field is entered / left by a focus change within the window (not by a context menu or
+    // by another window becoming active).
+    void Enter();
+    void Exit();
+    // A keystroke or a change was refused while WarningTone is on; the system beep has sounded.
+    void Beep();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
     void textGeaendert(const QString &text);
+    void warnton();
 
     bool m_enterKey = true;
     bool m_warningTone = true;

@@ -1,0 +1,416 @@
+// The masked number edits as a user works them: typing, pasting, Enter, entering and leaving.
+
+#include "controls/DecimalNumberEdit.h"
+#include "controls/NumberEdit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+
+// A window with a field before the edit under test, one after it, and between them a field that
+// takes no tab stop, so Enter has somewhere to go and something to skip.
+template <class Edit>
+struct Testfenster
+{
+    QWidget fenster;
+    QLineEdit *vorher = new QLineEdit(&fenster);
+    Edit *edit = new Edit(&fenster);
+    QLineEdit *ohneTabstopp = new QLineEdit(&fenster);
+    QLineEdit *nachher = new QLineEdit(&fenster);
+    QSignalSpy beeps{edit, &Edit::Beep};
+    QSignalSpy changes{edit, &Edit::Change};
+
+    Testfenster()
+    {
+        auto *layout = new QVBoxLayout(&fenster);
+        for (QWidget *w : {static_cast<QWidget *>(vorher), static_cast<QWidget *>(edit),
+                           static_cast<QWidget *>(ohneTabstopp), static_cast<QWidget *>(nachher)})
+            layout->addWidget(w);
+        ohneTabstopp->setFocusPolicy(Qt::ClickFocus);
+        fenster.show();
+        fenster.activateWindow();
+        if (QTest::qWaitForWindowActive(&fenster))
+            edit->setFocus();
+    }
+};
+
+// Types a key sequence: '<' is Left, '[' is Home, '~' is Backspace, every other character itself.
+void tippe(QWidget *w, const QString &folge)
+{
+    for (const QChar c : folge) {
+        switch (c.unicode()) {
+        case '<': QTest::keyClick(w, Qt::Key_Left); break;
+        case '[': QTest::keyClick(w, Qt::Key_Home); break;
+        case '~': QTest::keyClick(w, Qt::Key_Backspace); break;
+        default: QTest::keyClick(w, c.toLatin1());
+        }
+    }
+}
+
+} // namespace
+
+class TestNumberEdit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void tippenDezimal_data();
+    void tippenDezimal();
+    void einfuegenDezimal_data();
+    void einfuegenDezimal();
+    void verlassenDezimal_data();
+    void verlassenDezimal();
+    void valueSchreiben_data();
+    void valueSchreiben();
+    void keinUnnoetigerChange();
+    void matrixSchreiben();
+    void betretenWaehltAlles_data();
+    void betretenWaehltAlles();
+
+    void tippenZiffern_data();
+    void tippenZiffern();
+
+    void enterGehtWeiter_data();
+    void enterGehtWeiter();
+};
+
+void TestNumberEdit::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestNumberEdit::tippenDezimal_data()
+{
+    QTest::addColumn<QString>("maske");
+    QTest::addColumn<bool>("ton");
+    QTest::addColumn<QString>("tasten");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("wert");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<int>("anzahlBeeps");
+    QTest::addColumn<int>("anzahlChanges");
+
+    const QString betrag = QStringLiteral("999999,99");
+    const QString mitMinus = QStringLiteral("-999999,99");
+    // A refused change restores the last text, which raises one more change event.
+    QTest::newRow("zwei Stellen") << betrag << true << "12,5" << "12,5" << 12.5 << 4 << 0 << 4;
+    QTest::newRow("dritte Stelle") << betrag << true << "12,345" << "12,34" << 12.34 << 5 << 1 << 6;
+    QTest::newRow("siebte Ziffer") << betrag << true << "1000000" << "100000" << 100000.0 << 6 << 1 << 7;
+    QTest::newRow("Höchstwert") << betrag << true << "999999,99" << "999999,99" << 999999.99 << 9 << 0 << 9;
+    QTest::newRow("Minus ohne Vorzeichen") << betrag << true << "-" << "" << 0.0 << 0 << 1 << 0;
+    QTest::newRow("Minus allein") << mitMinus << true << "-" << "-" << 0.0 << 1 << 0 << 0;
+    QTest::newRow("negativ") << mitMinus << true << "-12,5" << "-12,5" << -12.5 << 5 << 0 << 4;
+    QTest::newRow("Minus Trenner") << mitMinus << true << "-," << "-," << 0.0 << 2 << 0 << 0;
+    QTest::newRow("Trenner allein") << betrag << true << "," << "," << 0.0 << 1 << 0 << 0;
+    QTest::newRow("Trenner ganzzahlig") << "99999999" << true << "," << "" << 0.0 << 0 << 1 << 0;
+    QTest::newRow("Jahr fünfte Ziffer") << "9999" << true << "20265" << "2026" << 2026.0 << 4 << 1 << 5;
+    QTest::newRow("00") << betrag << true << "00" << "0" << 0.0 << 1 << 1 << 1;
+    QTest::newRow("-00") << mitMinus << true << "-00" << "-0" << 0.0 << 2 << 1 << 1;
+    QTest::newRow("0,0") << betrag << true << "0,0" << "0,0" << 0.0 << 3 << 0 << 3;
+    QTest::newRow("Null vor 5") << betrag << true << "5[0" << "05" << 5.0 << 1 << 0 << 2;
+    QTest::newRow("Buchstabe") << betrag << true << "a" << "" << 0.0 << 0 << 1 << 0;
+    QTest::newRow("Buchstabe still") << betrag << false << "1a" << "1" << 1.0 << 1 << 0 << 1;
+    QTest::newRow("Punkt") << betrag << true << "1." << "1" << 1.0 << 1 << 1 << 1;
+    QTest::newRow("Leerzeichen") << betrag << true << "1 " << "1" << 1.0 << 1 << 1 << 1;
+    QTest::newRow("Minus mitten") << mitMinus << true << "1-" << "1" << 1.0 << 1 << 1 << 2;
+    QTest::newRow("Rücktaste") << betrag << true << "12,5~~~" << "1" << 1.0 << 1 << 0 << 7;
+    QTest::newRow("Cursor zurück") << betrag << true << "12,34<<9" << "12,34" << 12.34 << 3 << 1 << 6;
+    QTest::newRow("vorn zu groß") << "9999" << true << "1234[9" << "1234" << 1234.0 << 0 << 1 << 5;
+    QTest::newRow("Trenner still") << "99999999" << false << "5," << "5" << 5.0 << 1 << 0 << 2;
+}
+
+void TestNumberEdit::tippenDezimal()
+{
+    QFETCH(QString, maske);
+    QFETCH(bool, ton);
+    QFETCH(QString, tasten);
+    Testfenster<TDecimalNumberEdit> f;
+    QVERIFY(f.edit->hasFocus());
+    f.edit->setMatrix(maske);
+    f.edit->setWarningTone(ton);
+
+    tippe(f.edit, tasten);
+
+    QTEST(f.edit->text(), "text");
+    QTEST(f.edit->Value(), "wert");
+    QTEST(f.edit->cursorPosition(), "cursor");
+    QTEST(int(f.beeps.count()), "anzahlBeeps");
+    QTEST(int(f.changes.count()), "anzahlChanges");
+}
+
+void TestNumberEdit::einfuegenDezimal_data()
+{
+    QTest::addColumn<bool>("perTastatur"); // Ctrl+V, else the program sets the text
+    QTest::addColumn<QString>("maske");
+    QTest::addColumn<QString>("neu");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("wert");
+
+    for (const bool tastatur : {true, false}) {
+        const char *art = tastatur ? "Strg+V " : "setText ";
+        auto zeile = [&](const char *name) -> QTestData & { return QTest::newRow((QByteArray(art) + name).constData()) << tastatur; };
+        zeile("Zahl") << "999999,99" << "3,75" << "3,75" << 3.75;
+        zeile("Buchstaben") << "999999,99" << "12a" << "12,5" << 12.5;
+        zeile("Tausenderpunkt") << "999999,99" << "1.234,56" << "12,5" << 12.5;
+        zeile("Exponent") << "999999,99" << "1e3" << "12,5" << 12.5;
+        zeile("Leerzeichen") << "999999,99" << " 5" << "12,5" << 12.5;
+        zeile("Plus") << "999999,99" << "+5" << "12,5" << 12.5;
+        zeile("negativ ohne Vorzeichen") << "999999,99" << "-5" << "12,5" << 12.5;
+        zeile("negativ mit Vorzeichen") << "-999999,99" << "-5" << "-5" << -5.0;
+        zeile("zu groß") << "999999,99" << "1000000" << "12,5" << 12.5;
+        zeile("Nachkomma im Jahr") << "9999" << "20,5" << "12" << 12.0;
+    }
+}
+
+void TestNumberEdit::einfuegenDezimal()
+{
+    QFETCH(bool, perTastatur);
+    QFETCH(QString, maske);
+    QFETCH(QString, neu);
+    Testfenster<TDecimalNumberEdit> f;
+    f.edit->setMatrix(maske);
+    tippe(f.edit, maske == QLatin1String("9999") ? QStringLiteral("12") : QStringLiteral("12,5"));
+    f.beeps.clear();
+
+    if (perTastatur) {
+        QApplication::clipboard()->setText(neu);
+        f.edit->selectAll();
+        QTest::keyClick(f.edit, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        f.edit->setText(neu);
+    }
+
+    QTEST(f.edit->text(), "text");
+    QTEST(f.edit->Value(), "wert");
+    QFETCH(QString, text);
+    QCOMPARE(f.beeps.count(), text == neu ? 0 : 1);
+}
+
+void TestNumberEdit::verlassenDezimal_data()
+{
+    QTest::addColumn<QString>("maske");
+    QTest::addColumn<QString>("tasten");
+    QTest::addColumn<QString>("maskeDanach"); // set after typing, before leaving; empty: unchanged
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("wert");
+
+    QTest::newRow("12,5") << "999999,99" << "12,5" << "" << "12,50" << 12.5;
+    QTest::newRow("05") << "999999,99" << "5[0" << "" << "5,00" << 5.0;
+    QTest::newRow("ohne Tausenderpunkt") << "999999,99" << "1234,5" << "" << "1234,50" << 1234.5;
+    QTest::newRow("-0") << "-999999,99" << "-0" << "" << "0,00" << 0.0;
+    QTest::newRow("Minus allein") << "-999999,99" << "-" << "" << "" << 0.0;
+    QTest::newRow("Trenner allein") << "999999,99" << "," << "" << "" << 0.0;
+    QTest::newRow("Minus Trenner") << "-999999,99" << "-," << "" << "" << 0.0;
+    QTest::newRow("Jahr") << "9999" << "2026" << "" << "2026" << 2026.0;
+    QTest::newRow("gerundet gerade ab") << "999999,99" << "12,5" << "99999999" << "12" << 12.0;
+    QTest::newRow("gerundet gerade auf") << "999999,99" << "13,5" << "99999999" << "14" << 14.0;
+}
+
+void TestNumberEdit::verlassenDezimal()
+{
+    QFETCH(QString, maske);
+    QFETCH(QString, tasten);
+    QFETCH(QString, maskeDanach);
+    Testfenster<TDecimalNumberEdit> f;
+    f.edit->setMatrix(maske);
+    tippe(f.edit, tasten);
+    if (!maskeDanach.isEmpty())
+        f.edit->setMatrix(maskeDanach);
+    // The window's exit handler sees the rewritten text.
+    QString textBeimVerlassen = QStringLiteral("(kein Exit)");
+    connect(f.edit, &TDecimalNumberEdit::Exit, this, [&] { textBeimVerlassen = f.edit->text(); });
+
+    QTest::keyClick(f.edit, Qt::Key_Tab);
+
+    QVERIFY(f.nachher->hasFocus());
+    QTEST(f.edit->text(), "text");
+    QTEST(f.edit->Value(), "wert");
+    QCOMPARE(textBeimVerlassen, f.edit->text());
+    QCOMPARE(f.beeps.count(), 0);
+}
+
+void TestNumberEdit::valueSchreiben_data()
+{
+    QTest::addColumn<QString>("maske");
+    QTest::addColumn<double>("neu");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("wert");
+    QTest::addColumn<int>("anzahlBeeps");
+
+    QTest::newRow("zwei Stellen") << "999999,99" << 1234.5 << "1234,50" << 1234.5 << 0;
+    QTest::newRow("negativ") << "-999999,99" << -3.1 << "-3,10" << -3.1 << 0;
+    QTest::newRow("ganz gerade ab") << "99999999" << 12.5 << "12" << 12.0 << 0;
+    QTest::newRow("ganz gerade auf") << "99999999" << 13.5 << "14" << 14.0 << 0;
+    QTest::newRow("Jahr") << "9999" << 2026.0 << "2026" << 2026.0 << 0;
+    QTest::newRow("zu groß") << "999999,99" << 1e7 << "" << 0.0 << 1;
+    QTest::newRow("negativ ohne Vorzeichen") << "999999,99" << -1.0 << "" << 0.0 << 1;
+}
+
+void TestNumberEdit::valueSchreiben()
+{
+    QFETCH(QString, maske);
+    QFETCH(double, neu);
+    TDecimalNumberEdit edit;
+    QSignalSpy beeps(&edit, &TDecimalNumberEdit::Beep);
+    edit.setMatrix(maske);
+
+    edit.setValue(neu);
+
+    QTEST(edit.text(), "text");
+    QTEST(edit.Value(), "wert");
+    QTEST(int(beeps.count()), "anzahlBeeps");
+}
+
+void TestNumberEdit::keinUnnoetigerChange()
+{
+    Testfenster<TDecimalNumberEdit> f;
+    tippe(f.edit, QStringLiteral("5,0"));
+    QCOMPARE(f.changes.count(), 3);
+
+    // The same value leaves the text as typed.
+    f.edit->setValue(5.0);
+    QCOMPARE(f.edit->text(), QStringLiteral("5,0"));
+    QCOMPARE(f.changes.count(), 3);
+
+    // Emptying the field raises no change event.
+    tippe(f.edit, QStringLiteral("~~~"));
+    QCOMPARE(f.edit->text(), QString());
+    QCOMPARE(f.edit->Value(), 0.0);
+    QCOMPARE(f.changes.count(), 5);
+    f.edit->setText(QStringLiteral("7"));
+    f.edit->clear();
+    QCOMPARE(f.changes.count(), 6);
+}
+
+void TestNumberEdit::matrixSchreiben()
+{
+    TDecimalNumberEdit edit;
+    QCOMPARE(edit.Matrix(), QStringLiteral("999999,99"));
+    QCOMPARE(edit.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    edit.setText(QStringLiteral("12,5"));
+
+    edit.setMatrix(QStringLiteral("-999.99"));
+
+    QCOMPARE(edit.Matrix(), QStringLiteral("-999,99"));
+    QCOMPARE(edit.text(), QStringLiteral("12,5"));
+}
+
+void TestNumberEdit::betretenWaehltAlles_data()
+{
+    QTest::addColumn<bool>("perMaus");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("Tab ersetzt") << false << "7";
+    QTest::newRow("Mausklick fügt ein") << true << "127";
+}
+
+void TestNumberEdit::betretenWaehltAlles()
+{
+    QFETCH(bool, perMaus);
+    Testfenster<TDecimalNumberEdit> f;
+    f.vorher->setFocus();
+    f.edit->setText(QStringLiteral("12"));
+    QSignalSpy betreten(f.edit, &TDecimalNumberEdit::Enter);
+
+    // The user clicks on what is drawn; the right-aligned text is placed when it is painted.
+    f.edit->repaint();
+    if (perMaus)
+        QTest::mouseClick(f.edit, Qt::LeftButton, {}, f.edit->rect().center() + QPoint(f.edit->width() / 2 - 2, 0));
+    else
+        QTest::keyClick(f.vorher, Qt::Key_Tab);
+    QVERIFY(f.edit->hasFocus());
+    QCOMPARE(betreten.count(), 1);
+    tippe(f.edit, QStringLiteral("7"));
+
+    QTEST(f.edit->text(), "text");
+}
+
+void TestNumberEdit::tippenZiffern_data()
+{
+    QTest::addColumn<QString>("tasten");
+    QTest::addColumn<QString>("eingefuegt"); // pasted with Ctrl+V after typing; empty: nothing
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("anzahlBeeps");
+    QTest::addColumn<int>("anzahlChanges");
+
+    QTest::newRow("Ziffern") << "1234" << "" << "1234" << 0 << 4;
+    QTest::newRow("Minus") << "12-" << "" << "12" << 1 << 2;
+    QTest::newRow("Komma") << "12," << "" << "12" << 1 << 2;
+    QTest::newRow("Buchstabe") << "a" << "" << "" << 1 << 0;
+    // An empty field is accepted and raises the change event.
+    QTest::newRow("geleert") << "12~~" << "" << "" << 0 << 4;
+    QTest::newRow("Ziffern eingefügt") << "1" << "4711" << "14711" << 0 << 2;
+    QTest::newRow("Buchstaben eingefügt") << "1" << "47a" << "1" << 1 << 2;
+}
+
+void TestNumberEdit::tippenZiffern()
+{
+    QFETCH(QString, tasten);
+    QFETCH(QString, eingefuegt);
+    Testfenster<TNumberEdit> f;
+    f.edit->setMaxLength(7);
+
+    tippe(f.edit, tasten);
+    if (!eingefuegt.isEmpty()) {
+        QApplication::clipboard()->setText(eingefuegt);
+        QTest::keyClick(f.edit, Qt::Key_V, Qt::ControlModifier);
+    }
+
+    QTEST(f.edit->text(), "text");
+    QTEST(int(f.beeps.count()), "anzahlBeeps");
+    QTEST(int(f.changes.count()), "anzahlChanges");
+}
+
+void TestNumberEdit::enterGehtWeiter_data()
+{
+    QTest::addColumn<bool>("dezimal");
+    QTest::addColumn<bool>("enterKey");
+    QTest::addColumn<int>("taste");
+
+    for (const bool dezimal : {true, false}) {
+        const QByteArray art = dezimal ? "Dezimal " : "Ziffern ";
+        QTest::newRow(art + "Return") << dezimal << true << int(Qt::Key_Return);
+        QTest::newRow(art + "Enter") << dezimal << true << int(Qt::Key_Enter);
+        QTest::newRow(art + "EnterKey aus") << dezimal << false << int(Qt::Key_Return);
+    }
+}
+
+void TestNumberEdit::enterGehtWeiter()
+{
+    QFETCH(bool, dezimal);
+    QFETCH(bool, enterKey);
+    QFETCH(int, taste);
+    // The edit passes Enter on to the base edit only when EnterKey is off.
+    QString text;
+    auto pruefe = [&](auto &f) {
+        f.edit->setEnterKey(enterKey);
+        QSignalSpy returnPressed(f.edit, &QLineEdit::returnPressed);
+        tippe(f.edit, QStringLiteral("5"));
+        QTest::keyClick(f.edit, Qt::Key(taste));
+        QCOMPARE(f.nachher->hasFocus(), enterKey);
+        QCOMPARE(f.edit->hasFocus(), !enterKey);
+        QCOMPARE(returnPressed.count(), enterKey ? 0 : 1);
+        QCOMPARE(f.beeps.count(), 0);
+        text = f.edit->text();
+    };
+    if (dezimal) {
+        Testfenster<TDecimalNumberEdit> f;
+        pruefe(f);
+    } else {
+        Testfenster<TNumberEdit> f;
+        pruefe(f);
+    }
+    QCOMPARE(text, dezimal && enterKey ? QStringLiteral("5,00") : QStringLiteral("5"));
+}
+
+QTEST_MAIN(TestNumberEdit)
+#include "tst_numberedit.moc"
