@@ -1,5 +1,8 @@
 #include "core/Betrag.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
 #include <limits>
 
 Betrag StrToBetrag(QStringView text)
@@ -49,7 +52,8 @@ BetragFormat::BetragFormat(const QString &muster, const QLocale &locale)
     m_dezimal = locale.decimalPoint();
 }
 
-QString BetragFormat::format(Betrag wert) const
+template <typename Puffer>
+void BetragFormat::schreibe(Betrag wert, Puffer &text) const
 {
     // Rounds half away from zero to the pattern's decimals (amounts are whole cents anyway).
     const bool negativ = wert < 0;
@@ -77,27 +81,53 @@ QString BetragFormat::format(Betrag wert) const
     if (m_mindestStellen == 0 && ganz == 0)
         n = 0;
 
-    QString text;
-    text.reserve(m_praefix.size() + n + n / 3 + m_nachkomma + 3);
+    const auto haenge = [&text](QStringView teil) {
+        text.append(reinterpret_cast<const char16_t *>(teil.data()), teil.size());
+    };
     if (negativ && einheiten != 0)
-        text += u'-';
-    text += m_praefix;
+        text.append(u'-');
+    haenge(m_praefix);
     for (int i = n - 1; i >= 0; --i) {
-        text += QLatin1Char(ziffern[i]);
+        text.append(char16_t(ziffern[i]));
         if (i > 0 && i % 3 == 0 && !m_tausender.isEmpty())
-            text += m_tausender;
+            haenge(m_tausender);
     }
     if (m_nachkomma > 0) {
-        text += m_dezimal;
-        char nachkomma[20];
+        haenge(m_dezimal);
+        char16_t nachkomma[20];
         quint64 b = bruch;
         for (int i = m_nachkomma - 1; i >= 0; --i) {
-            nachkomma[i] = char('0' + b % 10);
+            nachkomma[i] = char16_t('0' + b % 10);
             b /= 10;
         }
-        text += QLatin1String(nachkomma, m_nachkomma);
+        text.append(nachkomma, m_nachkomma);
     }
-    return text;
+}
+
+namespace {
+// Collects a formatted amount on the stack, so that the text is allocated once at its size.
+struct Stapeltext : QVarLengthArray<char16_t, 64>
+{
+    QStringView sicht() const { return QStringView(data(), size()); }
+};
+} // namespace
+
+QString BetragFormat::format(Betrag wert) const
+{
+    Stapeltext puffer;
+    schreibe(wert, puffer);
+    return puffer.sicht().toString();
+}
+
+void BetragFormat::formatIn(Betrag wert, QString &ziel) const
+{
+    Stapeltext puffer;
+    schreibe(wert, puffer);
+    const QStringView neu = puffer.sicht();
+    if (ziel == neu)
+        return;
+    ziel.resize(neu.size());
+    std::copy(neu.begin(), neu.end(), ziel.begin());
 }
 
 QString FormatBetrag(Betrag wert, const QString &muster, const QLocale &locale)

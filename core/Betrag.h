@@ -18,8 +18,15 @@ class BetragFormat
 public:
     explicit BetragFormat(const QString &muster, const QLocale &locale = QLocale());
     QString format(Betrag wert) const;
+    // Writes the text into ziel, reusing its buffer where it can (running balances rewritten
+    // in place); ziel is left alone when it already holds the text.
+    void formatIn(Betrag wert, QString &ziel) const;
 
 private:
+    // Appends the text to puffer.
+    template <typename Puffer>
+    void schreibe(Betrag wert, Puffer &puffer) const;
+
     QString m_praefix;        // literal text in front of the number
     QString m_tausender;      // thousands separator, empty without grouping
     QString m_dezimal;        // decimal separator

@@ -5,6 +5,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <cstdio>
 
 const QString UnbenanntDateiname = QStringLiteral("Unbenannt.qor");
 const QString BetragMuster = QStringLiteral("#,##0.00");
@@ -58,6 +59,19 @@ bool MinusBestandVorhanden(const TKassenbuch &buch)
                        [](const TBuchung &b) { return StrToBetrag(b.Bestand) < 0; });
 }
 
+namespace {
+// Writes a number into an existing text, reusing its buffer (numbers rewritten in place).
+void SetzeZahl(QString &ziel, int zahl)
+{
+    char ziffern[16];
+    const int laenge = std::snprintf(ziffern, sizeof ziffern, "%d", zahl);
+    if (ziel.size() == laenge && std::equal(ziffern, ziffern + laenge, ziel.cbegin()))
+        return;
+    ziel.resize(laenge);
+    std::copy(ziffern, ziffern + laenge, ziel.begin());
+}
+} // namespace
+
 void BestandUpdate(TKassenbuch &buch, int p)
 {
     auto &zeilen = buch.Buchungen;
@@ -69,8 +83,8 @@ void BestandUpdate(TKassenbuch &buch, int p)
         for (int i = p; i < n; ++i) {
             TBuchung &b = zeilen[i];
             bestand += VorzeichenBetrag(b);
-            b.Nr = QString::number(i + buch.Nummerierung);
-            b.Bestand = format.format(bestand);
+            SetzeZahl(b.Nr, i + buch.Nummerierung);
+            format.formatIn(bestand, b.Bestand);
         }
     }
     buch.Geaendert = true;
