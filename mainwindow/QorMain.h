@@ -1,10 +1,180 @@
 #pragma once
+// The main window: book header, journal and the booking entry row, with the menus, the tool bar and
+// the actions. It owns the one open cash book and the program settings.
 
+#include "core/Einstellungen.h"
+#include "core/Kassenbuch.h"
+
+#include <QFont>
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QPointer>
+
+#include <array>
+#include <memory>
+
+class Dateidialogdienst;
+class JournalModel;
+class Meldungsdienst;
+class QAction;
+class QFrame;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProxyStyle;
+class QTableView;
+class QToolBar;
+class TDecimalNumberEdit;
+class TNumberEdit;
+struct TMeldung;
 
 class TfrmQorMain : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit TfrmQorMain(QWidget *parent = nullptr);
+    // Null services mean the real message boxes and file dialogs.
+    explicit TfrmQorMain(Meldungsdienst *meldungen = nullptr, Dateidialogdienst *dateidialoge = nullptr,
+                         QWidget *parent = nullptr);
+    ~TfrmQorMain() override;
+
+    TKassenbuch &Kassenbuch() { return m_buch; }
+    TEinstellungen &Einstellungen() { return m_einstellungen; }
+    JournalModel *Journal() const { return m_journal; }
+
+    // Start-up work of the first showing (settings, new book); runs once.
+    void FormShow();
+    // Stores the window position and the open book's path; true when the window may close.
+    bool FormCloseQuery();
+    // Writes every setting.
+    void FormClose();
+
+    // Row operations: the only ways the journal changes.
+    void SetLeerZeile(int p);
+    void SetZeile(int p, const QString &einnahmen, const QString &ausgaben, const QString &konto,
+                  const QString &bestand, const QString &datum, const QString &text);
+    void BestandUpdate(int p);
+
+    // Selected journal row, -1 when none.
+    int AusgewaehlteZeile() const;
+    // Selects row p and scrolls it into view.
+    void WaehleZeile(int p);
+
+    void NeuesKassenbuch();
+    void ClearEingabe();
+    void ResetEingabe();
+
+    // Key handlers that other windows call as well (text selection window).
+    bool numKontoKeyDown(int taste, Qt::KeyboardModifiers modifiers);
+    // Enter (character 13) commits the entry row.
+    void ediTextKeyPress(QChar zeichen);
+
+    void A_BuchBearbeitenExecute();
+    void A_BuchLoeschenExecute();
+    void A_DatBeendenExecute();
+    void ActionListUpdate();
+
+    // Replaces the selected booking on the next commit; ends whenever the selection moves.
+    bool BearbeitenModus = false;
+
+    QFont Druckschrift;
+
+    // Actions
+    QAction *A_DatOeffnen;
+    QAction *A_DatSpeichern;
+    QAction *A_DatSpeichernUnter;
+    QAction *A_DatNeu;
+    QAction *A_DatNeuJahr;
+    QAction *A_DatDruck;
+    QAction *A_DatExportieren;
+    QAction *A_DatEinstellungen;
+    QAction *A_DatBeenden;
+    QAction *A_BuchBearbeiten;
+    QAction *A_BuchLoeschen;
+    QAction *A_BuchKonteninfo;
+    QAction *A_TastBearbeiten;
+    QAction *A_TastImport;
+    QAction *A_HilfeInhalt;
+    QAction *A_HilfeInfo;
+
+    // Controls
+    QToolBar *ToolBar;
+    QMenu *menDat;
+    QMenu *menDatZuletztGeoeffnet;
+    QMenu *menBuch;
+    QMenu *menTast;
+    QMenu *menHilf;
+    QMenu *MainPopupMenu;
+    std::array<QAction *, AnzahlZuletztGeoeffnet> ZuletztGeoeffnetItems;
+    QLineEdit *edName;
+    TDecimalNumberEdit *nedJahr;
+    TDecimalNumberEdit *nedAnfangsbestand;
+    QLabel *lblWaehrung;
+    QTableView *lvListe;
+    QLineEdit *ediDatum;
+    TDecimalNumberEdit *nedEin;
+    TDecimalNumberEdit *nedAus;
+    TNumberEdit *numKonto;
+    QLineEdit *ediText;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *objekt, QEvent *event) override;
+
+private:
+    void erstelleAktionen();
+    void erstelleMenues();
+    void erstelleWerkzeugleiste();
+    QWidget *erstelleKopf();
+    QWidget *erstelleJournal();
+    QWidget *erstelleEingabe();
+    void passeSpaltenAn();
+    void zeigeZuletztGeoeffnet();
+    void setzeBetragsmasken();
+    void setzeAnfangsbestandMaske();
+    QString Fenstertitel() const;
+    QMessageBox::StandardButton Melde(const TMeldung &meldung);
+
+    // Entry row handlers
+    bool ediDatumKeyDown(QKeyEvent *event);
+    void ediDatumKeyUp();
+    void ediDatumExit();
+    void nedEinEnter();
+    bool nedEinKeyDown(QKeyEvent *event);
+    void nedAusEnter();
+    void numKontoEnter();
+    void numKontoExit();
+    void navigiere(int zeile);
+    void setzeBetragsfeld(TDecimalNumberEdit *feld, const QString &betrag);
+    Betrag BetragAus(const TDecimalNumberEdit *feld) const;
+    bool DatumGueltig(const QString &datum) const;
+
+    // Journal and header handlers
+    void lvListeClick();
+    void lvListeSelectItem();
+    void lvListeContextPopup(const QPoint &pos);
+    void edNameChange();
+    void nedJahrChange();
+    void nedJahrExit();
+    void nedAnfangsbestandEnter();
+    void nedAnfangsbestandExit();
+
+    void feldBetreten(QObject *feld);
+    void feldVerlassen(QObject *feld);
+
+    TKassenbuch m_buch;
+    TEinstellungen m_einstellungen;
+    std::unique_ptr<Meldungsdienst> m_eigeneMeldungen;
+    std::unique_ptr<Dateidialogdienst> m_eigeneDateidialoge;
+    Meldungsdienst *m_meldungen;
+    Dateidialogdienst *m_dateidialoge;
+    std::unique_ptr<QProxyStyle> m_menueStil;
+    JournalModel *m_journal;
+    QString m_programmtitel;
+    QPointer<QObject> m_fokusFeld;
+    int m_bearbeitenZeile = -1;
+    bool m_angezeigt = false;
+    // Set while a refused commit puts the focus back: the amount fields keep what was typed.
+    bool m_fokusOhneLeeren = false;
 };

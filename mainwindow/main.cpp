@@ -1,10 +1,26 @@
 #include "mainwindow/QorMain.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Velt"));
+    QCoreApplication::setApplicationName(QStringLiteral("Qorvik"));
+
+    // A system without any locale settings gets the German number format the program is made for.
+    if (QLocale::system().language() == QLocale::C)
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
+    // German captions of the standard buttons (Ja, Nein, Abbrechen) and Qt's own dialogs.
+    QTranslator qtTexte;
+    if (qtTexte.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexte);
+
     TfrmQorMain hauptfenster;
     hauptfenster.show();
     return app.exec();

@@ -1,0 +1,184 @@
+#include "mainwindow/JournalModel.h"
+
+#include "core/Einstellungen.h"
+#include "mainwindow/Bilder.h"
+
+#include <QBrush>
+#include <QColor>
+
+namespace {
+
+// Light yellow of every second row while "Zeilen farbig absetzen." is on.
+const QColor ZeilenFarbe(255, 241, 191);
+
+struct Spalte
+{
+    const char *titel;
+    int breite;
+    Qt::Alignment ausrichtung;
+};
+
+const Spalte Spalten[] = {
+    {"", 20, Qt::AlignLeft},
+    {"Nr.  ", 55, Qt::AlignRight},
+    {"Einnahmen  ", 80, Qt::AlignRight},
+    {"Ausgaben  ", 80, Qt::AlignRight},
+    {"Konto  ", 70, Qt::AlignRight},
+    {"Bestand  ", 95, Qt::AlignRight},
+    {"Datum", 60, Qt::AlignHCenter},
+    {"  Text", 351, Qt::AlignLeft},
+};
+
+const QString &text(const TBuchung &b, JournalModel::Column spalte)
+{
+    switch (spalte) {
+    case JournalModel::Column::Nr: return b.Nr;
+    case JournalModel::Column::Einnahmen: return b.Einnahmen;
+    case JournalModel::Column::Ausgaben: return b.Ausgaben;
+    case JournalModel::Column::Konto: return b.Konto;
+    case JournalModel::Column::Bestand: return b.Bestand;
+    case JournalModel::Column::Datum: return b.Datum;
+    case JournalModel::Column::Text: return b.Text;
+    default: break;
+    }
+    static const QString leer;
+    return leer;
+}
+
+} // namespace
+
+JournalModel::JournalModel(const TKassenbuch &buch, const TEinstellungen &einstellungen, QObject *parent)
+    : QAbstractTableModel(parent), m_buch(buch), m_einstellungen(einstellungen), m_pfeil(Bild(TBild::Markierung))
+{
+}
+
+int JournalModel::Spaltenbreite(Column spalte)
+{
+    return Spalten[int(spalte)].breite;
+}
+
+int JournalModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_buch.Buchungen.size()) + 1;
+}
+
+int JournalModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(Column::Anzahl);
+}
+
+int JournalModel::Platzhalter() const
+{
+    return int(m_buch.Buchungen.size());
+}
+
+QVariant JournalModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    const int zeile = index.row();
+    const auto spalte = Column(index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+        if (zeile < Platzhalter())
+            return text(m_buch.Buchungen.at(zeile), spalte);
+        return QString();
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Spalten[index.column()].ausrichtung | Qt::AlignVCenter);
+    case Qt::DecorationRole:
+        if (spalte == Column::Pfeil && zeile == m_markiert)
+            return m_pfeil;
+        return {};
+    case Qt::BackgroundRole:
+        if (m_einstellungen.ZeilenFarbig && zeile % 2 == 1)
+            return QBrush(ZeilenFarbe);
+        return {};
+    case Qt::ForegroundRole:
+        // Negative balances stand out while the book allows them.
+        if (spalte == Column::Bestand && !m_buch.Minuswarnung && zeile < Platzhalter()
+            && m_buch.Buchungen.at(zeile).Bestand.contains(u'-'))
+            return QBrush(Qt::red);
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant JournalModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= int(Column::Anzahl))
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (role) {
+    case Qt::DisplayRole:
+        return QString::fromUtf8(Spalten[section].titel);
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Spalten[section].ausrichtung | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+void JournalModel::setMarkierteZeile(int zeile)
+{
+    if (zeile == m_markiert)
+        return;
+    const int alt = m_markiert;
+    m_markiert = zeile;
+    for (const int z : {alt, zeile})
+        if (z >= 0 && z < rowCount()) {
+            const QModelIndex i = index(z, int(Column::Pfeil));
+            emit dataChanged(i, i, {Qt::DecorationRole});
+        }
+}
+
+// The marker belongs to a row, not to a position: it moves with its row, like the selection.
+void JournalModel::beginEinfuegen(int zeile)
+{
+    beginInsertRows(QModelIndex(), zeile, zeile);
+    if (m_markiert >= zeile)
+        ++m_markiert;
+}
+
+void JournalModel::endEinfuegen()
+{
+    endInsertRows();
+}
+
+void JournalModel::beginEntfernen(int zeile)
+{
+    beginRemoveRows(QModelIndex(), zeile, zeile);
+    if (m_markiert == zeile)
+        m_markiert = -1;
+    else if (m_markiert > zeile)
+        --m_markiert;
+}
+
+void JournalModel::endEntfernen()
+{
+    endRemoveRows();
+}
+
+void JournalModel::zeilenGeaendert(int erste, int letzte)
+{
+    if (erste > letzte)
+        return;
+    emit dataChanged(index(erste, 0), index(letzte, int(Column::Anzahl) - 1),
+                     {Qt::DisplayRole, Qt::ForegroundRole});
+}
+
+void JournalModel::beginNeu()
+{
+    beginResetModel();
+    m_markiert = -1;
+}
+
+void JournalModel::endNeu()
+{
+    endResetModel();
+}
+
+void JournalModel::darstellungGeaendert()
+{
+    emit dataChanged(index(0, 0), index(rowCount() - 1, int(Column::Anzahl) - 1),
+                     {Qt::BackgroundRole, Qt::ForegroundRole});
+}

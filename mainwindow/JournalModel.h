@@ -1,0 +1,52 @@
+#pragma once
+// The journal as a table: the bookings of the open book plus the trailing empty row that stands
+// for the entry row. The model answers from the book; the main window changes the book and
+// reports each change here, so only the touched rows are redrawn.
+
+#include "core/Kassenbuch.h"
+
+#include <QAbstractTableModel>
+#include <QIcon>
+
+struct TEinstellungen;
+
+class JournalModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    enum class Column { Pfeil, Nr, Einnahmen, Ausgaben, Konto, Bestand, Datum, Text, Anzahl };
+
+    JournalModel(const TKassenbuch &buch, const TEinstellungen &einstellungen, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // Position of the placeholder row (the number of bookings).
+    int Platzhalter() const;
+    // Row that carries the selection marker; -1 for none.
+    void setMarkierteZeile(int zeile);
+    int MarkierteZeile() const { return m_markiert; }
+
+    // Brackets around changes of the book's booking list.
+    void beginEinfuegen(int zeile);
+    void endEinfuegen();
+    void beginEntfernen(int zeile);
+    void endEntfernen();
+    // Rows first to last (inclusive) show new texts.
+    void zeilenGeaendert(int erste, int letzte);
+    // The whole book was replaced (new book, opened file).
+    void beginNeu();
+    void endNeu();
+    // A setting that changes the drawing (row colours, minus warning) changed.
+    void darstellungGeaendert();
+
+    static int Spaltenbreite(Column spalte);
+
+private:
+    const TKassenbuch &m_buch;
+    const TEinstellungen &m_einstellungen;
+    QIcon m_pfeil;
+    int m_markiert = -1;
+};

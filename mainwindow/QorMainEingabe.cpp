@@ -1,0 +1,343 @@
+// The booking entry row: date completion, the amount fields, the account field with the function
+// keys, navigation in the journal from the date field, and committing a booking.
+
+#include "mainwindow/QorMain.h"
+
+#include "controls/DecimalNumberEdit.h"
+#include "controls/Eingabetasten.h"
+#include "controls/NumberEdit.h"
+#include "core/Datum.h"
+#include "dialogs/Meldungsdienst.h"
+#include "mainwindow/JournalModel.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableView>
+
+#include <cmath>
+
+namespace {
+
+const QString UnzulaessigesDatum = QStringLiteral("Unzulässiges Datum.");
+
+int ziffern(const QString &text, int pos)
+{
+    if (text.size() < pos + 2)
+        return -1;
+    const QChar a = text.at(pos);
+    const QChar b = text.at(pos + 1);
+    if (a < u'0' || a > u'9' || b < u'0' || b > u'9')
+        return -1;
+    return (a.unicode() - u'0') * 10 + (b.unicode() - u'0');
+}
+
+} // namespace
+
+void TfrmQorMain::ClearEingabe()
+{
+    ediDatum->clear();
+    nedEin->clear();
+    nedAus->clear();
+    numKonto->clear();
+    ediText->clear();
+}
+
+void TfrmQorMain::ResetEingabe()
+{
+    ClearEingabe();
+    if (AusgewaehlteZeile() < 0)
+        WaehleZeile(m_journal->Platzhalter());
+    ediDatum->setText(StandardDatum(m_buch, AusgewaehlteZeile()));
+}
+
+// A completed date "TT.MM" that exists in the book's year.
+bool TfrmQorMain::DatumGueltig(const QString &datum) const
+{
+    if (datum.size() != 5 || datum.at(2) != u'.')
+        return false;
+    const int tag = ziffern(datum, 0);
+    const int monat = ziffern(datum, 3);
+    const int jahr = int(nedJahr->Value());
+    return tag >= 1 && monat >= 1 && monat <= 12 && tag <= TageImMonat(monat, jahr);
+}
+
+Betrag TfrmQorMain::BetragAus(const TDecimalNumberEdit *feld) const
+{
+    // With decimal input the field holds currency units, otherwise whole cents.
+    return m_einstellungen.MitKomma ? std::llround(feld->Value() * 10000) : std::llround(feld->Value() * 100);
+}
+
+void TfrmQorMain::navigiere(int zeile)
+{
+    const int n = m_journal->Platzhalter();
+    WaehleZeile(std::clamp(zeile, 0, n));
+    lvListe->scrollTo(m_journal->index(AusgewaehlteZeile(), 0), QAbstractItemView::EnsureVisible);
+    BearbeitenModus = false;
+    ResetEingabe();
+}
+
+bool TfrmQorMain::ediDatumKeyDown(QKeyEvent *event)
+{
+    int p = AusgewaehlteZeile();
+    if (p < 0)
+        p = m_journal->Platzhalter();
+    const int seite = std::max(1, lvListe->viewport()->height() / lvListe->verticalHeader()->defaultSectionSize());
+    switch (event->key()) {
+    case Qt::Key_Up: navigiere(p - 1); return true;
+    case Qt::Key_Down: navigiere(p + 1); return true;
+    case Qt::Key_PageUp: navigiere(p - seite); return true;
+    case Qt::Key_PageDown: navigiere(p + seite); return true;
+    case Qt::Key_End: navigiere(m_journal->Platzhalter()); return true;
+    case Qt::Key_Home: navigiere(0); return true;
+    default: break;
+    }
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    if (event->key() == Qt::Key_L) {
+        A_BuchLoeschenExecute();
+        return true;
+    }
+    if (event->key() == Qt::Key_B) {
+        A_BuchBearbeitenExecute();
+        return true;
+    }
+    if (IstEnterTaste(event)) {
+        nedEin->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    // Key filter: digits; "." or "," after one or two digits; after two digits only the dot.
+    const QString zeichen = event->text();
+    if (zeichen.isEmpty() || !zeichen.at(0).isPrint())
+        return false;
+    const QString text = ediDatum->text();
+    const bool ohnePunkt = !text.contains(u'.');
+    const QChar c = zeichen.at(0);
+    if (c >= u'0' && c <= u'9')
+        return text.size() == 2 && ohnePunkt;
+    if ((c == u'.' || c == u',') && (text.size() == 1 || text.size() == 2) && ohnePunkt) {
+        ediDatum->insert(QStringLiteral("."));
+        return true;
+    }
+    return true;
+}
+
+void TfrmQorMain::ediDatumKeyUp()
+{
+    if (ediDatum->text().size() == 5)
+        ediDatum->selectAll();
+}
+
+void TfrmQorMain::ediDatumExit()
+{
+    if (AusgewaehlteZeile() < 0)
+        WaehleZeile(m_journal->Platzhalter());
+    const int p = AusgewaehlteZeile();
+    QString text = ediDatum->text();
+    if (text.isEmpty())
+        text = QStringLiteral("01.01");
+    int punkt = text.indexOf(u'.');
+    if (punkt >= 0 && punkt == text.size() - 1) {
+        text.chop(1);
+        punkt = -1;
+    }
+    if (punkt < 0) {
+        // A day alone means that day in the month of the booking above.
+        if (text.size() == 1)
+            text.prepend(u'0');
+        text += p == 0 ? QStringLiteral(".01") : m_buch.Buchungen.at(p - 1).Datum.mid(2, 3);
+    } else {
+        QString tag = text.left(punkt);
+        QString monat = text.mid(punkt + 1, 2);
+        if (tag.size() == 1)
+            tag.prepend(u'0');
+        if (monat.size() == 1)
+            monat.prepend(u'0');
+        text = tag + u'.' + monat;
+    }
+    ediDatum->setText(text);
+    if (!DatumGueltig(text)) {
+        Melde(Fehlermeldung(QStringLiteral("Datum"), UnzulaessigesDatum));
+        ediDatum->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TfrmQorMain::nedEinEnter()
+{
+    if (!m_fokusOhneLeeren)
+        nedAus->clear();
+}
+
+bool TfrmQorMain::nedEinKeyDown(QKeyEvent *event)
+{
+    if (IstEnterTaste(event) && nedEin->Value() > 0)
+        nedEin->Tag = 1;
+    if (event->key() == Qt::Key_Minus && (event->modifiers() & Qt::KeypadModifier)) {
+        nedAus->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return false;
+}
+
+void TfrmQorMain::nedAusEnter()
+{
+    // Right after an income was confirmed with Enter the expense is skipped.
+    if (nedEin->Tag == 1)
+        numKonto->setFocus(Qt::TabFocusReason);
+    else
+        nedEin->clear();
+    nedEin->Tag = 0;
+}
+
+void TfrmQorMain::numKontoEnter()
+{
+    // F1 belongs to the function keys while the account field has the focus.
+    A_HilfeInhalt->setShortcut(QKeySequence());
+}
+
+void TfrmQorMain::numKontoExit()
+{
+    A_HilfeInhalt->setShortcut(QKeySequence(Qt::Key_F1));
+}
+
+bool TfrmQorMain::numKontoKeyDown(int taste, Qt::KeyboardModifiers modifiers)
+{
+    if (taste == Qt::Key_Up)
+        return true; // shows or hides the text selection window once it exists
+    if (taste < Qt::Key_F1 || taste > Qt::Key_F12)
+        return false;
+    const int n = taste - Qt::Key_F1 + 1 + ((modifiers & Qt::ControlModifier) ? 12 : 0);
+    const TFunktionstaste belegung = m_buch.Funktionstasten.at(n - 1);
+    numKonto->setText(belegung.Konto);
+    ediText->setText(belegung.Text);
+    ediText->setFocus(Qt::OtherFocusReason);
+    if (belegung.AutoEnter) {
+        ediTextKeyPress(QChar(13));
+    } else {
+        ediText->deselect();
+        ediText->end(false);
+    }
+    return true;
+}
+
+void TfrmQorMain::ediTextKeyPress(QChar zeichen)
+{
+    if (zeichen != QChar(13))
+        return;
+    if (AusgewaehlteZeile() < 0)
+        WaehleZeile(m_journal->Platzhalter());
+    const int t = AusgewaehlteZeile();
+    const int n = m_journal->Platzhalter();
+    const bool ersetzen = BearbeitenModus && t < n;
+
+    // A refused booking puts the focus back without emptying what was typed.
+    const auto zurueck = [this](QWidget *feld) {
+        m_fokusOhneLeeren = true;
+        feld->setFocus(Qt::OtherFocusReason);
+        m_fokusOhneLeeren = false;
+    };
+
+    if (nedEin->text().isEmpty() && nedAus->text().isEmpty()) {
+        Melde(Fehlermeldung(QStringLiteral("Betrag"), QStringLiteral("Bitte geben Sie einen Betrag ein.")));
+        zurueck(nedEin);
+        return;
+    }
+
+    QString einnahmen, ausgaben;
+    Betrag delta;
+    if (!nedEin->text().isEmpty()) {
+        const Betrag a = BetragAus(nedEin);
+        einnahmen = FormatBetrag(a, BetragMuster);
+        delta = a;
+    } else {
+        const Betrag a = BetragAus(nedAus);
+        ausgaben = FormatBetrag(a, BetragMuster);
+        delta = -a;
+    }
+
+    const Betrag tief = m_buch.Minuswarnung
+                            ? MinBestand(m_buch, t, delta,
+                                         ersetzen ? TBestandAenderung::Ersetzen : TBestandAenderung::Einfuegen)
+                            : 0;
+    if (tief < 0) {
+        Melde(Fehlermeldung(
+            QStringLiteral("Buchung"),
+            QStringLiteral("Diese Buchung kann nicht durchgeführt werden, weil sonst bei dieser oder einer der "
+                           "nachfolgenden Buchungen, der Bestand um den Betrag von ")
+                + FormatBetrag(-tief, m_buch.Waehrung + QStringLiteral(" #,##0.00"))
+                + QStringLiteral(" ins Minus geraten würde.\r\n\r\nWenn Sie Minusbestände zulassen möchten, "
+                                 "ändern Sie bitte die Einstellung \"Bei Minusbestand warnen\" unter "
+                                 "Datei / Einstellungen...")));
+        zurueck(nedEin);
+        return;
+    }
+
+    const QString konto = numKonto->text();
+    const int unten = t == 0 ? ErsterTagKey : DatumToKey(m_buch.Buchungen.at(t - 1).Datum);
+    const int folgende = ersetzen ? t + 1 : t;
+    const int oben = folgende < n ? DatumToKey(m_buch.Buchungen.at(folgende).Datum) : LetzterTagKey;
+
+    const QString datum = ediDatum->text();
+    if (!DatumGueltig(datum)) {
+        Melde(Fehlermeldung(QStringLiteral("Datum"), UnzulaessigesDatum));
+        zurueck(ediDatum);
+        return;
+    }
+    const int d = DatumToKey(datum);
+    if (d < unten) {
+        Melde(Fehlermeldung(QStringLiteral("Datum"),
+                            QStringLiteral("Das eingegebene Datum ist zu klein.\r\n\r\nDas eingegebene Datum darf "
+                                           "nicht kleiner, als das Datum in der vorrausgegangenen Buchung sein. (")
+                                + KeyToDatum(unten) + QStringLiteral(". )")));
+        zurueck(ediDatum);
+        return;
+    }
+    if (d > oben) {
+        Melde(Fehlermeldung(QStringLiteral("Datum"),
+                            QStringLiteral("Das eingegebene Datum ist zu groß.\r\n\r\nDas eingegebene Datum darf "
+                                           "nicht größer, als das Datum in der nachfolgenden Buchung sein. (")
+                                + KeyToDatum(oben) + QStringLiteral(". )")));
+        zurueck(ediDatum);
+        return;
+    }
+
+    if (!m_einstellungen.VormonatZulassen && n > 0
+        && DatumMonat(datum) < DatumMonat(m_buch.Buchungen.at(n - 1).Datum)) {
+        if (m_einstellungen.VormonatWarnen) {
+            TMeldung frage = Frage(
+                QStringLiteral("Datum"),
+                QStringLiteral("Das eingegebene Datum liegt nicht im aktuell bereits gebuchten Monat.\r\n\r\n"
+                               "Buchungen in bereits abgeschlossenen Vormonaten können zu Fehlern innerhalb der "
+                               "Finanzbuchhaltung führen.\r\nDiese Warnmeldung können Sie in den "
+                               "Programmeinstellungen deaktivieren.\r\n\r\nMöchten Sie diese Buchung dennoch "
+                               "durchführen?"),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+            frage.Symbol = QMessageBox::Warning;
+            if (Melde(frage) != QMessageBox::Yes)
+                return;
+        } else if (m_einstellungen.VormonatAblehnen) {
+            Melde(Fehlermeldung(
+                QStringLiteral("Datum"),
+                QStringLiteral("Das eingegebene Datum liegt nicht im aktuell bereits gebuchten Monat.\r\n\r\n"
+                               "Buchungen in einem zurückliegenden Monat, sind auf Grund der aktuellen "
+                               "Programmeinstellungen nicht zulässig.\r\nDiese Fehlermeldung können Sie in den "
+                               "Programmeinstellungen deaktivieren.")));
+            zurueck(ediDatum);
+            return;
+        }
+    }
+
+    if (!ersetzen)
+        SetLeerZeile(t);
+    SetZeile(t, einnahmen, ausgaben, konto, QString(), datum + u'.', ediText->text());
+    BestandUpdate(t);
+
+    BearbeitenModus = false;
+    nedEin->clear();
+    nedAus->clear();
+    numKonto->clear();
+    ediText->clear();
+    ediDatum->setFocus(Qt::OtherFocusReason);
+    ediDatum->selectAll();
+}

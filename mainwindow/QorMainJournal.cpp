@@ -1,0 +1,220 @@
+// The journal: row operations, selection, taking a booking back for editing, deleting, and the
+// header fields name, year and opening balance.
+
+#include "mainwindow/QorMain.h"
+
+#include "controls/DecimalNumberEdit.h"
+#include "controls/NumberEdit.h"
+#include "dialogs/Meldungsdienst.h"
+#include "mainwindow/JournalModel.h"
+
+#include <QAction>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTableView>
+
+#include <cmath>
+
+int TfrmQorMain::AusgewaehlteZeile() const
+{
+    const QItemSelection auswahl = lvListe->selectionModel()->selection();
+    return auswahl.isEmpty() ? -1 : auswahl.first().top();
+}
+
+void TfrmQorMain::WaehleZeile(int p)
+{
+    const QModelIndex index = m_journal->index(p, 0);
+    lvListe->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect
+                                                          | QItemSelectionModel::Rows);
+    lvListe->scrollTo(index);
+}
+
+void TfrmQorMain::SetLeerZeile(int p)
+{
+    auto &zeilen = m_buch.Buchungen;
+    m_journal->beginEinfuegen(p);
+    zeilen.insert(p, TBuchung());
+    // A row inserted between bookings is numbered at once; the rows below move down by one.
+    for (int i = p; i < zeilen.size() - 1; ++i)
+        zeilen[i].Nr = QString::number(i + m_buch.Nummerierung);
+    m_journal->endEinfuegen();
+    m_journal->zeilenGeaendert(p + 1, int(zeilen.size()) - 1);
+    WaehleZeile(p);
+}
+
+void TfrmQorMain::SetZeile(int p, const QString &einnahmen, const QString &ausgaben, const QString &konto,
+                           const QString &bestand, const QString &datum, const QString &text)
+{
+    TBuchung &b = m_buch.Buchungen[p];
+    b.Nr = QString::number(p + m_buch.Nummerierung);
+    b.Einnahmen = einnahmen;
+    b.Ausgaben = ausgaben;
+    b.Konto = konto;
+    b.Bestand = bestand;
+    b.Datum = datum;
+    b.Text = text;
+    m_journal->zeilenGeaendert(p, p);
+    const int naechste = std::min(p + 1, m_journal->rowCount() - 1);
+    WaehleZeile(naechste);
+}
+
+void TfrmQorMain::BestandUpdate(int p)
+{
+    ::BestandUpdate(m_buch, p);
+    m_journal->zeilenGeaendert(std::max(p, 0), int(m_buch.Buchungen.size()) - 1);
+    ActionListUpdate();
+}
+
+void TfrmQorMain::lvListeSelectItem()
+{
+    const int p = AusgewaehlteZeile();
+    m_journal->setMarkierteZeile(p);
+    if (BearbeitenModus && p != m_bearbeitenZeile)
+        BearbeitenModus = false;
+    ActionListUpdate();
+}
+
+void TfrmQorMain::lvListeClick()
+{
+    BearbeitenModus = false;
+    ResetEingabe();
+    ediDatum->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmQorMain::lvListeContextPopup(const QPoint &pos)
+{
+    // A right click moves the selection to the clicked row (which ends edit mode).
+    const QModelIndex index = lvListe->indexAt(pos);
+    if (index.isValid() && index.row() != AusgewaehlteZeile())
+        WaehleZeile(index.row());
+    MainPopupMenu->popup(lvListe->viewport()->mapToGlobal(pos));
+}
+
+void TfrmQorMain::setzeBetragsfeld(TDecimalNumberEdit *feld, const QString &betrag)
+{
+    feld->clear();
+    if (betrag.isEmpty())
+        return;
+    const Betrag wert = StrToBetrag(betrag);
+    // With decimal input the field holds currency units, otherwise whole cents.
+    const double value = m_einstellungen.MitKomma ? double(wert) / 10000 : double(wert) / 100;
+    if (wert == 0)
+        feld->setText(QStringLiteral("0"));
+    else
+        feld->setValue(value);
+}
+
+void TfrmQorMain::A_BuchBearbeitenExecute()
+{
+    if (AusgewaehlteZeile() < 0)
+        WaehleZeile(m_journal->Platzhalter());
+    nedEin->setFocus(Qt::TabFocusReason);
+    const int p = AusgewaehlteZeile();
+    if (p < 0 || p >= m_journal->Platzhalter())
+        return;
+    const TBuchung &b = m_buch.Buchungen.at(p);
+    BearbeitenModus = true;
+    m_bearbeitenZeile = p;
+    setzeBetragsfeld(nedEin, b.Einnahmen);
+    setzeBetragsfeld(nedAus, b.Ausgaben);
+    numKonto->setText(b.Konto);
+    ediDatum->setText(b.Datum.left(5));
+    ediText->setText(b.Text);
+    nedEin->selectAll();
+}
+
+void TfrmQorMain::A_BuchLoeschenExecute()
+{
+    const int p = AusgewaehlteZeile();
+    if (p < 0) {
+        WaehleZeile(m_journal->Platzhalter());
+        return;
+    }
+    if (p >= m_journal->Platzhalter())
+        return;
+    const TMeldung frage = Frage(QStringLiteral("Buchung löschen"),
+                                 QStringLiteral("Möchten Sie diese Buchung wirklich löschen?"),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (Melde(frage) != QMessageBox::Yes)
+        return;
+    BearbeitenModus = false;
+    nedEin->clear();
+    nedAus->clear();
+    numKonto->clear();
+    ediText->clear();
+    const Betrag tief = m_buch.Minuswarnung
+                            ? MinBestand(m_buch, p, -VorzeichenBetrag(m_buch.Buchungen.at(p)),
+                                         TBestandAenderung::Entfernen)
+                            : 0;
+    if (tief < 0) {
+        Melde(Fehlermeldung(
+            QStringLiteral("Buchung löschen"),
+            QStringLiteral("Diese Buchung kann nicht gelöscht werden, weil sonst bei dieser oder einer der "
+                           "nachfolgenden Buchungen, der Bestand um den Betrag von ")
+                + FormatBetrag(-tief, m_buch.Waehrung + QStringLiteral(" #,##0.00"))
+                + QStringLiteral(" ins Minus geraten würde.\r\n\r\nWenn Sie Minusbestände zulassen möchten, "
+                                 "ändern Sie bitte die Einstellung \"Bei Minusbestand Warnen\" unter "
+                                 "Datei / Einstellungen...")));
+    } else {
+        m_journal->beginEntfernen(p);
+        m_buch.Buchungen.remove(p);
+        m_journal->endEntfernen();
+        WaehleZeile(p);
+        BestandUpdate(p);
+    }
+    ediDatum->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmQorMain::edNameChange()
+{
+    m_buch.Name = edName->text();
+    m_buch.Geaendert = true;
+}
+
+void TfrmQorMain::nedJahrChange()
+{
+    if (nedJahr->text().size() == 4)
+        m_buch.Jahr = nedJahr->text();
+    m_buch.Geaendert = true;
+}
+
+void TfrmQorMain::nedJahrExit()
+{
+    if (nedJahr->text().size() >= 4)
+        return;
+    Melde(Fehlermeldung(QStringLiteral("Jahreszahl"),
+                        QStringLiteral("Bitte geben Sie die Jahreszahl vierstellig ein.")));
+    nedJahr->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmQorMain::nedAnfangsbestandEnter()
+{
+    setzeAnfangsbestandMaske();
+}
+
+void TfrmQorMain::nedAnfangsbestandExit()
+{
+    if (nedAnfangsbestand->text().isEmpty())
+        nedAnfangsbestand->setText(FormatBetrag(0, BetragMuster));
+    const Betrag neu = std::llround(nedAnfangsbestand->Value() * 10000);
+    if (neu < m_buch.Anfangsbestand && !m_buch.Buchungen.isEmpty()) {
+        const Betrag tief = m_buch.Minuswarnung
+                                ? MinBestand(m_buch, 0, neu - m_buch.Anfangsbestand, TBestandAenderung::Einfuegen)
+                                : 0;
+        if (tief < 0) {
+            Melde(Warnmeldung(
+                QStringLiteral("Anfangsbestand"),
+                QStringLiteral("Dieser Anfangsbestand ist nicht zulässig, weil sonst, bei einer der nachfolgenden "
+                               "Buchungen, der Bestand um den Betrag von ")
+                    + FormatBetrag(-tief, BetragMuster)
+                    + QStringLiteral(" ins Minus geraten würde.\r\n\r\nWenn Sie Minusbestände zulassen möchten, "
+                                     "ändern Sie bitte die Einstellung \"Bei Minusbestand warnen\" unter "
+                                     "Datei / Einstellungen...")));
+            nedAnfangsbestand->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    m_buch.Anfangsbestand = neu;
+    BestandUpdate(0);
+}
