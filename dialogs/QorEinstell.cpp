@@ -1,0 +1,305 @@
+#include "dialogs/QorEinstell.h"
+
+#include "controls/DecimalNumberEdit.h"
+#include "controls/NumberEdit.h"
+#include "core/Einstellungen.h"
+#include "core/Kassenbuch.h"
+#include "dialogs/Dateidialogdienst.h"
+#include "dialogs/Meldungsdienst.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+template <class W>
+W *benannt(W *widget, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QCheckBox *checkBox(const char *name, const QString &text)
+{
+    return benannt(new QCheckBox(text), name);
+}
+
+QRadioButton *radioButton(const char *name, const QString &text)
+{
+    return benannt(new QRadioButton(text), name);
+}
+
+} // namespace
+
+TfrmQorEinstell::TfrmQorEinstell(TEinstellungen &einstellungen, TKassenbuch &buch, Meldungsdienst &meldungen,
+                                 Dateidialogdienst &dateidialoge, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_einstellungen(einstellungen)
+    , m_buch(buch)
+    , m_meldungen(meldungen)
+    , m_dateidialoge(dateidialoge)
+{
+    setObjectName(QStringLiteral("frmQorEinstell"));
+    setWindowTitle(QStringLiteral("Einstellungen"));
+    setFixedSize(510, 475);
+    QPalette weiss = palette();
+    weiss.setColor(QPalette::Window, Qt::white);
+    setPalette(weiss);
+    setAutoFillBackground(true);
+
+    PageControl = benannt(new QTabWidget, "PageControl");
+    tsProgrammeinstellungen = erstelleProgrammeinstellungen();
+    tsDateieinstellungen = erstelleDateieinstellungen();
+    PageControl->addTab(tsProgrammeinstellungen, QStringLiteral("Programmeinstellungen"));
+    PageControl->addTab(tsDateieinstellungen, QStringLiteral("Dateieinstellungen"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *seiten = new QVBoxLayout;
+    seiten->setContentsMargins(12, 12, 12, 12);
+    seiten->addWidget(PageControl);
+    layout->addLayout(seiten, 1);
+    layout->addWidget(erstelleFussleiste());
+
+    connect(btnOk, &QPushButton::clicked, this, [this] {
+        btnOkClick();
+        accept();
+    });
+    connect(btnAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QWidget *TfrmQorEinstell::erstelleProgrammeinstellungen()
+{
+    auto *seite = benannt(new QWidget, "tsProgrammeinstellungen");
+    auto *layout = new QVBoxLayout(seite);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(8);
+
+    lblArbeitsverzeichnis = benannt(new QLabel(QStringLiteral("Arbeitsordner")), "lblArbeitsverzeichnis");
+    direditStartOrdner = benannt(new QLineEdit, "direditStartOrdner");
+    direditStartOrdner->setReadOnly(true);
+    lblArbeitsverzeichnis->setBuddy(direditStartOrdner);
+    actStartOrdnerWaehlen = direditStartOrdner->addAction(style()->standardIcon(QStyle::SP_DirOpenIcon),
+                                                          QLineEdit::TrailingPosition);
+    actStartOrdnerWaehlen->setObjectName(QStringLiteral("actStartOrdnerWaehlen"));
+    actStartOrdnerWaehlen->setToolTip(QStringLiteral("Ordner wählen"));
+    connect(actStartOrdnerWaehlen, &QAction::triggered, this, &TfrmQorEinstell::direditStartOrdnerWaehlen);
+    layout->addWidget(lblArbeitsverzeichnis);
+    layout->addWidget(direditStartOrdner);
+    layout->addSpacing(8);
+
+    cbLetzteLaden = checkBox("cbLetzteLaden", QStringLiteral("Zuletzt geöffnetes Kassenbuch beim Start laden."));
+    cbMinuswarnung = checkBox("cbMinuswarnung", QStringLiteral("Bei Minusbestand warnen."));
+    cbMitKomma = checkBox("cbMitKomma", QStringLiteral("Eingabe mit Dezimaltrenner."));
+    cbZuletztGeoeffnetLoeschen = checkBox("cbZuletztGeoeffnetLoeschen",
+                                          QStringLiteral("Beim Beenden die Liste der zuletzt geöffneten Dateien leeren."));
+    for (QCheckBox *cb : {cbLetzteLaden, cbMinuswarnung, cbMitKomma, cbZuletztGeoeffnetLoeschen})
+        layout->addWidget(cb);
+    layout->addSpacing(8);
+
+    lblVormonatsbuchungen = benannt(new QLabel(QStringLiteral("Vormonatsbuchungen")), "lblVormonatsbuchungen");
+    rbVormonatAblehnen = radioButton("rbVormonatAblehnen", QStringLiteral("ablehnen"));
+    rbVormonatWarnen = radioButton("rbVormonatWarnen", QStringLiteral("warnen"));
+    rbVormonatZulassen = radioButton("rbVormonatZulassen", QStringLiteral("zulassen"));
+    auto *gruppe = new QButtonGroup(seite);
+    auto *radios = new QVBoxLayout;
+    radios->setContentsMargins(16, 0, 0, 0);
+    for (QRadioButton *rb : {rbVormonatAblehnen, rbVormonatWarnen, rbVormonatZulassen}) {
+        gruppe->addButton(rb);
+        radios->addWidget(rb);
+    }
+    layout->addWidget(lblVormonatsbuchungen);
+    layout->addLayout(radios);
+    layout->addSpacing(8);
+
+    cbZeilenFarbig = checkBox("cbZeilenFarbig", QStringLiteral("Zeilen farbig absetzen."));
+    layout->addWidget(cbZeilenFarbig);
+    layout->addStretch(1);
+    return seite;
+}
+
+QWidget *TfrmQorEinstell::erstelleDateieinstellungen()
+{
+    auto *seite = benannt(new QWidget, "tsDateieinstellungen");
+    auto *layout = new QFormLayout(seite);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setVerticalSpacing(10);
+    layout->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+
+    ediUeberschrift = benannt(new QLineEdit, "ediUeberschrift");
+    ediUeberschrift->setMaxLength(40);
+    ediUeberschrift->setFixedWidth(260);
+    ediWaehrung = benannt(new QLineEdit, "ediWaehrung");
+    ediWaehrung->setMaxLength(3);
+    ediWaehrung->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ediWaehrung->setFixedWidth(60);
+    numKontonummer = benannt(new TNumberEdit, "numKontonummer");
+    numKontonummer->setMaxLength(7);
+    numKontonummer->setFixedWidth(90);
+    nedNummerierung = benannt(new TDecimalNumberEdit, "nedNummerierung");
+    nedNummerierung->setMatrix(QStringLiteral("9999"));
+    nedNummerierung->setFixedWidth(60);
+
+    const struct
+    {
+        const char *name;
+        QString text;
+        QWidget *feld;
+    } zeilen[] = {
+        {"lblUeberschrift", QStringLiteral("Überschrift für den Ausdruck"), ediUeberschrift},
+        {"lblWaehrung", QStringLiteral("Währung"), ediWaehrung},
+        {"lblKontonummer", QStringLiteral("Kontonummer"), numKontonummer},
+        {"lblNummerierung", QStringLiteral("Nummerierung beginnen bei"), nedNummerierung},
+    };
+    for (const auto &z : zeilen) {
+        auto *label = benannt(new QLabel(z.text), z.name);
+        label->setBuddy(z.feld);
+        layout->addRow(label, z.feld);
+    }
+    return seite;
+}
+
+QFrame *TfrmQorEinstell::erstelleFussleiste()
+{
+    shpFussleiste = benannt(new QFrame, "shpFussleiste");
+    shpFussleiste->setFixedHeight(54);
+    shpFussleiste->setFrameShape(QFrame::NoFrame);
+    QPalette grau = shpFussleiste->palette();
+    grau.setColor(QPalette::Window, QColor(240, 240, 240));
+    shpFussleiste->setPalette(grau);
+    shpFussleiste->setAutoFillBackground(true);
+
+    sbHilfeEinstellungen = benannt(new QToolButton, "sbHilfeEinstellungen");
+    sbHilfeEinstellungen->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
+    sbHilfeEinstellungen->setIconSize(QSize(24, 24));
+    sbHilfeEinstellungen->setToolTip(QStringLiteral("Hilfe"));
+    sbHilfeEinstellungen->setAutoRaise(true);
+    sbHilfeEinstellungen->setFocusPolicy(Qt::NoFocus);
+    btnOk = benannt(new QPushButton(QStringLiteral("Ok")), "btnOk");
+    btnOk->setDefault(true);
+    btnAbbrechen = benannt(new QPushButton(QStringLiteral("Abbrechen")), "btnAbbrechen");
+    for (QPushButton *knopf : {btnOk, btnAbbrechen})
+        knopf->setMinimumWidth(90);
+
+    auto *layout = new QHBoxLayout(shpFussleiste);
+    layout->setContentsMargins(12, 0, 12, 0);
+    layout->addWidget(sbHilfeEinstellungen);
+    layout->addStretch(1);
+    layout->addWidget(btnOk);
+    layout->addWidget(btnAbbrechen);
+    return shpFussleiste;
+}
+
+void TfrmQorEinstell::showEvent(QShowEvent *event)
+{
+    FormShow();
+    if (const QScreen *bildschirm = screen())
+        move(bildschirm->availableGeometry().center() - rect().center());
+    QDialog::showEvent(event);
+}
+
+void TfrmQorEinstell::FormShow()
+{
+    cbMitKomma->setChecked(m_einstellungen.MitKomma);
+    cbZeilenFarbig->setChecked(m_einstellungen.ZeilenFarbig);
+    cbLetzteLaden->setChecked(m_einstellungen.LetzteLaden);
+    cbMinuswarnung->setChecked(m_buch.Minuswarnung);
+    rbVormonatAblehnen->setChecked(m_einstellungen.VormonatAblehnen);
+    rbVormonatWarnen->setChecked(m_einstellungen.VormonatWarnen);
+    rbVormonatZulassen->setChecked(m_einstellungen.VormonatZulassen);
+    cbZuletztGeoeffnetLoeschen->setChecked(m_einstellungen.ZuletztGeoeffnetLoeschen);
+    // While a balance is negative the warning cannot be switched on, nor its state changed.
+    cbMinuswarnung->setEnabled(!MinusBestandVorhanden(m_buch));
+    direditStartOrdner->setText(m_einstellungen.StartOrdner);
+    ediWaehrung->setText(m_buch.Waehrung);
+    // Emptied first, so that a value the field refuses leaves it empty, not showing an older text.
+    numKontonummer->clear();
+    numKontonummer->setText(m_buch.Kontonummer);
+    nedNummerierung->clear();
+    nedNummerierung->setText(QString::number(m_buch.Nummerierung));
+    ediUeberschrift->setText(m_buch.Ueberschrift);
+}
+
+void TfrmQorEinstell::btnOkClick()
+{
+    m_einstellungen.MitKomma = cbMitKomma->isChecked();
+    m_einstellungen.ZeilenFarbig = cbZeilenFarbig->isChecked();
+    m_einstellungen.LetzteLaden = cbLetzteLaden->isChecked();
+    m_buch.Minuswarnung = cbMinuswarnung->isChecked();
+    m_einstellungen.ZuletztGeoeffnetLoeschen = cbZuletztGeoeffnetLoeschen->isChecked();
+    m_einstellungen.VormonatAblehnen = rbVormonatAblehnen->isChecked();
+    m_einstellungen.VormonatWarnen = rbVormonatWarnen->isChecked();
+    m_einstellungen.VormonatZulassen = rbVormonatZulassen->isChecked();
+
+    pruefeStartOrdner();
+    m_einstellungen.StartOrdner = direditStartOrdner->text();
+
+    if (ediWaehrung->text() != m_buch.Waehrung) {
+        m_buch.Waehrung = ediWaehrung->text();
+        m_buch.Geaendert = true;
+    }
+    if (numKontonummer->text() != m_buch.Kontonummer) {
+        m_buch.Kontonummer = numKontonummer->text();
+        m_buch.Geaendert = true;
+    }
+    if (ediUeberschrift->text() != m_buch.Ueberschrift) {
+        m_buch.Ueberschrift = ediUeberschrift->text();
+        m_buch.Geaendert = true;
+    }
+    // An emptied numbering field keeps the numbering start as it is.
+    m_nummerierungGeaendert = false;
+    bool gelesen = false;
+    const int nummerierung = nedNummerierung->text().toInt(&gelesen);
+    if (gelesen && nummerierung != m_buch.Nummerierung) {
+        m_buch.Nummerierung = nummerierung;
+        m_buch.Geaendert = true;
+        m_nummerierungGeaendert = true;
+    }
+}
+
+void TfrmQorEinstell::pruefeStartOrdner()
+{
+    const QString ordner = direditStartOrdner->text();
+    if (ordner.isEmpty() || QFileInfo(ordner).isDir())
+        return;
+    const QMessageBox::StandardButton antwort = m_meldungen.zeige(
+        Frage(QStringLiteral("Ordner anlegen"),
+              QStringLiteral("Der Ordner: ") + ordner
+                  + QStringLiteral(" ist nicht vorhanden.\r\n\r\nSoll er angelegt werden werden?"),
+              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes));
+    if (antwort != QMessageBox::Yes)
+        return;
+    QDir().mkpath(ordner);
+    if (QFileInfo(ordner).isDir())
+        return;
+    m_meldungen.zeige(Warnmeldung(QStringLiteral("Ordner anlegen"),
+                                  QStringLiteral("Der Ordner: ") + ordner
+                                      + QStringLiteral(" kann nicht angelegt werden. Mögliche Gründe können sein:\r\n"
+                                                       "Der Zugriff auf das Laufwerk ist nicht möglich\r\n"
+                                                       "oder der Ordnername ist nicht zulässig.")));
+    direditStartOrdner->clear();
+}
+
+void TfrmQorEinstell::direditStartOrdnerWaehlen()
+{
+    const QString start = direditStartOrdner->text().isEmpty() ? QDir::homePath() : direditStartOrdner->text();
+    const QString ordner = m_dateidialoge.ordner(QStringLiteral("Arbeitsordner"), start);
+    if (!ordner.isEmpty())
+        direditStartOrdner->setText(ordner);
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The settings dialog: program settings on the first page, the open book's file settings on the
+// second. It changes values in memory only; after Ok the main window applies what steers its own
+// fields (amount masks, currency label) and renumbers the journal when NummerierungGeaendert().
+
+#include <QDialog>
+
+class Dateidialogdienst;
+class Meldungsdienst;
+class QAction;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QToolButton;
+class QWidget;
+class TDecimalNumberEdit;
+class TNumberEdit;
+struct TEinstellungen;
+struct TKassenbuch;
+
+class TfrmQorEinstell : public QDialog
+{
+    Q_OBJECT
+public:
+    TfrmQorEinstell(TEinstellungen &einstellungen, TKassenbuch &buch, Meldungsdienst &meldungen,
+                    Dateidialogdienst &dateidialoge, QWidget *parent = nullptr);
+
+    // True after an Ok that changed the numbering start: the journal needs new numbers.
+    bool NummerierungGeaendert() const { return m_nummerierungGeaendert; }
+
+    // Fills every control from the settings and the book (each time the dialog is shown).
+    void FormShow();
+    // Takes the values back, in the order the program relies on; the dialog then closes.
+    void btnOkClick();
+
+    QTabWidget *PageControl;
+    QWidget *tsProgrammeinstellungen;
+    QWidget *tsDateieinstellungen;
+    // Page "Programmeinstellungen"
+    QLabel *lblArbeitsverzeichnis;
+    QLineEdit *direditStartOrdner; // read-only; the folder is picked with its browse action
+    QAction *actStartOrdnerWaehlen;
+    QCheckBox *cbLetzteLaden;
+    QCheckBox *cbMinuswarnung;
+    QCheckBox *cbMitKomma;
+    QCheckBox *cbZuletztGeoeffnetLoeschen;
+    QLabel *lblVormonatsbuchungen;
+    QRadioButton *rbVormonatAblehnen;
+    QRadioButton *rbVormonatWarnen;
+    QRadioButton *rbVormonatZulassen;
+    QCheckBox *cbZeilenFarbig;
+    // Page "Dateieinstellungen"
+    QLineEdit *ediUeberschrift;
+    QLineEdit *ediWaehrung;
+    TNumberEdit *numKontonummer;
+    TDecimalNumberEdit *nedNummerierung;
+    // Footer
+    QFrame *shpFussleiste;
+    QToolButton *sbHilfeEinstellungen;
+    QPushButton *btnOk;
+    QPushButton *btnAbbrechen;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QWidget *erstelleProgrammeinstellungen();
+    QWidget *erstelleDateieinstellungen();
+    QFrame *erstelleFussleiste();
+    void direditStartOrdnerWaehlen();
+    // The working folder check of Ok: asks to create a missing folder and empties the field when
+    // it cannot be created.
+    void pruefeStartOrdner();
+
+    TEinstellungen &m_einstellungen;
+    TKassenbuch &m_buch;
+    Meldungsdienst &m_meldungen;
+    Dateidialogdienst &m_dateidialoge;
+    bool m_nummerierungGeaendert = false;
+};
