@@ -1,0 +1,139 @@
+#pragma once
+// Test doubles and a small fixture for driving the real main window by keystrokes.
+
+#include "controls/DecimalNumberEdit.h"
+#include "controls/NumberEdit.h"
+#include "core/Uhr.h"
+#include "dialogs/Dateidialogdienst.h"
+#include "dialogs/Meldungsdienst.h"
+#include "mainwindow/JournalModel.h"
+#include "mainwindow/QorMain.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QLocale>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTest>
+
+#include <memory>
+
+// Records every message and answers from a script; without a scripted answer the preset button.
+class AufzeichnenderMeldungsdienst : public Meldungsdienst
+{
+public:
+    QMessageBox::StandardButton zeige(const TMeldung &meldung) override
+    {
+        Meldungen.append(meldung);
+        return Antworten.isEmpty() ? meldung.Vorgabe : Antworten.takeFirst();
+    }
+
+    QStringList Titel() const
+    {
+        QStringList titel;
+        for (const TMeldung &m : Meldungen)
+            titel << m.Titel;
+        return titel;
+    }
+
+    QVector<TMeldung> Meldungen;
+    QList<QMessageBox::StandardButton> Antworten;
+};
+
+// Answers the file dialogs from a script; an empty answer is a cancelled dialog.
+class SkriptDateidialogdienst : public Dateidialogdienst
+{
+public:
+    QString oeffnen(const TDateiDialog &dialog) override { return antwort(dialog); }
+    QString speichern(const TDateiDialog &dialog) override { return antwort(dialog); }
+    QString ordner(const QString &titel, const QString &start) override
+    {
+        TDateiDialog d;
+        d.Titel = titel;
+        d.Ordner = start;
+        return antwort(d);
+    }
+
+    QVector<TDateiDialog> Aufrufe;
+    QStringList Antworten;
+
+private:
+    QString antwort(const TDateiDialog &dialog)
+    {
+        Aufrufe.append(dialog);
+        return Antworten.isEmpty() ? QString() : Antworten.takeFirst();
+    }
+};
+
+// German number format, "today" fixed in a leap year, settings in the test location and emptied.
+inline void Testumgebung()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    SetzeHeute(QDate(2024, 6, 15));
+    QFile::remove(QSettings(QStringLiteral("Velt"), QStringLiteral("Qorvik")).fileName());
+}
+
+// The main window shown, active and ready for keys, with its recording services.
+struct Testfenster
+{
+    AufzeichnenderMeldungsdienst meldungen;
+    SkriptDateidialogdienst dateidialoge;
+    std::unique_ptr<TfrmQorMain> fenster;
+
+    Testfenster() : fenster(std::make_unique<TfrmQorMain>(&meldungen, &dateidialoge))
+    {
+        fenster->show();
+        QApplication::setActiveWindow(fenster.get());
+        fenster->activateWindow();
+        if (!QTest::qWaitForWindowActive(fenster.get()))
+            qWarning("main window did not become active");
+    }
+
+    TfrmQorMain *operator->() const { return fenster.get(); }
+    TKassenbuch &buch() const { return fenster->Kassenbuch(); }
+    JournalModel *model() const { return fenster->Journal(); }
+
+    static QWidget *fokus() { return QApplication::focusWidget(); }
+
+    // Keys to whatever control has the focus.
+    static void tippe(const QString &text)
+    {
+        if (!text.isEmpty())
+            QTest::keyClicks(fokus(), text);
+    }
+    static void taste(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(fokus(), key, modifiers);
+    }
+
+    // Types one booking into the entry row as a user does: date, Enter, amount, Enter, account,
+    // Enter, text, Enter. An income skips the expense field.
+    void buche(const QString &datum, const QString &ein, const QString &aus, const QString &konto = QString(),
+               const QString &text = QString())
+    {
+        if (fokus() != fenster->ediDatum)
+            fenster->ediDatum->setFocus(Qt::TabFocusReason);
+        fenster->ediDatum->selectAll();
+        tippe(datum);
+        taste(Qt::Key_Return);
+        tippe(ein);
+        taste(Qt::Key_Return);
+        if (ein.isEmpty()) {
+            tippe(aus);
+            taste(Qt::Key_Return);
+        }
+        tippe(konto);
+        taste(Qt::Key_Return);
+        tippe(text);
+        taste(Qt::Key_Return);
+    }
+
+    // Text of a journal cell.
+    QString zelle(int zeile, JournalModel::Column spalte) const
+    {
+        return model()->index(zeile, int(spalte)).data().toString();
+    }
+};

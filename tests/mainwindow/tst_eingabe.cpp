@@ -1,0 +1,510 @@
+// The booking entry row, driven by keys: date filter and completion, amounts, the checks of a
+// commit in their order, navigation keys, the skip marker and the function keys.
+
+#include "Testdienste.h"
+
+#include <QClipboard>
+
+using Col = JournalModel::Column;
+
+namespace {
+
+struct Vorbuchung
+{
+    QString datum, ein, aus;
+};
+
+// Books "datum;ein;aus" entries in order, from the placeholder.
+void vorbuchen(Testfenster &w, const QStringList &buchungen)
+{
+    for (const QString &b : buchungen) {
+        const QStringList teile = b.split(u';');
+        w.buche(teile.value(0), teile.value(1), teile.value(2));
+    }
+}
+
+} // namespace
+
+class TestEingabe : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { Testumgebung(); }
+    void init() { Testumgebung(); }
+
+    void datumTastenfilter_data();
+    void datumTastenfilter();
+    void datumErgaenzung_data();
+    void datumErgaenzung();
+    void eingefuegterTextIstKeinDatum();
+    void betraege_data();
+    void betraege();
+    void pruefungen_data();
+    void pruefungen();
+    void einfuegenZwischenBuchungen();
+    void nachBuchungBleibtDatum();
+    void navigation_data();
+    void navigation();
+    void sprungmarke();
+    void funktionstasten_data();
+    void funktionstasten();
+    void autoEnterOhneBetragUndOhneDatum();
+};
+
+void TestEingabe::datumTastenfilter_data()
+{
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("after two digits only a dot") << "245" << "24";
+    QTest::newRow("comma becomes dot") << "2,5" << "2.5";
+    QTest::newRow("one dot only") << "1.2.3" << "1.23";
+    QTest::newRow("letters dropped") << "x1a" << "1";
+    QTest::newRow("no leading dot") << ".5" << "5";
+    QTest::newRow("a complete date is selected, the next digit starts anew") << "12.345" << "5";
+}
+
+void TestEingabe::datumTastenfilter()
+{
+    QFETCH(QString, getippt);
+    QFETCH(QString, text);
+    Testfenster w;
+    w->ediDatum->setFocus(Qt::TabFocusReason);
+    w.tippe(getippt);
+    QCOMPARE(w->ediDatum->text(), text);
+}
+
+void TestEingabe::datumErgaenzung_data()
+{
+    QTest::addColumn<QStringList>("vorher");
+    QTest::addColumn<QString>("jahr");
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QString>("datum");
+    QTest::addColumn<bool>("unzulaessig");
+    const QStringList leer;
+    const QStringList dezember{"24.12;10;"};
+    QTest::newRow("empty field") << leer << "2024" << "" << "01.01" << false;
+    QTest::newRow("day alone, empty book") << leer << "2024" << "5" << "05.01" << false;
+    QTest::newRow("day alone takes month above") << dezember << "2024" << "3" << "03.12" << false;
+    QTest::newRow("trailing dot") << dezember << "2024" << "5." << "05.12" << false;
+    QTest::newRow("day and month") << dezember << "2024" << "3.1" << "03.01" << false;
+    QTest::newRow("comma") << dezember << "2024" << "7,3" << "07.03" << false;
+    QTest::newRow("third digit dropped") << dezember << "2024" << "245" << "24.12" << false;
+    QTest::newRow("31 February") << dezember << "2024" << "31.2" << "31.02" << true;
+    QTest::newRow("29 February, leap year") << leer << "2024" << "29.2" << "29.02" << false;
+    QTest::newRow("29 February, other year") << leer << "2023" << "29.2" << "29.02" << true;
+    QTest::newRow("day 0") << leer << "2024" << "0.3" << "00.03" << true;
+    QTest::newRow("month 13") << leer << "2024" << "1.13" << "01.13" << true;
+    QTest::newRow("day 32") << dezember << "2024" << "32" << "32.12" << true;
+}
+
+void TestEingabe::datumErgaenzung()
+{
+    QFETCH(QStringList, vorher);
+    QFETCH(QString, jahr);
+    QFETCH(QString, getippt);
+    QFETCH(QString, datum);
+    QFETCH(bool, unzulaessig);
+    Testfenster w;
+    vorbuchen(w, vorher);
+    w->nedJahr->setFocus(Qt::TabFocusReason);
+    w.tippe(jahr);
+    w->ediDatum->setFocus(Qt::TabFocusReason);
+    w->ediDatum->clear();
+    w.tippe(getippt);
+    w.taste(Qt::Key_Return);
+    QCOMPARE(w->ediDatum->text(), datum);
+    if (unzulaessig) {
+        QCOMPARE(w.meldungen.Meldungen.size(), 1);
+        const TMeldung &m = w.meldungen.Meldungen.first();
+        QCOMPARE(m.Titel, QStringLiteral("Datum"));
+        QCOMPARE(m.Ueberschrift, QStringLiteral("Achtung"));
+        QCOMPARE(m.Symbol, QMessageBox::Critical);
+        QCOMPARE(m.Knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(m.Text, QStringLiteral("Unzulässiges Datum."));
+        QCOMPARE(Testfenster::fokus(), w->ediDatum);
+    } else {
+        QVERIFY(w.meldungen.Meldungen.isEmpty());
+        QCOMPARE(Testfenster::fokus(), w->nedEin);
+    }
+}
+
+void TestEingabe::eingefuegterTextIstKeinDatum()
+{
+    Testfenster w;
+    w->ediDatum->setFocus(Qt::TabFocusReason);
+    QApplication::clipboard()->setText(QStringLiteral("ab.c"));
+    w->ediDatum->paste();
+    w.taste(Qt::Key_Return);
+    QCOMPARE(w.meldungen.Titel(), QStringList{"Datum"});
+    QCOMPARE(w.meldungen.Meldungen.first().Text, QStringLiteral("Unzulässiges Datum."));
+    QCOMPARE(Testfenster::fokus(), w->ediDatum);
+
+    // Trying to book with that text books nothing: every way out names the date again.
+    w->nedEin->setText(QStringLiteral("5"));
+    w->ediText->setFocus(Qt::TabFocusReason);
+    w.taste(Qt::Key_Return);
+    QCOMPARE(w.meldungen.Titel().count(QStringLiteral("Datum")), w.meldungen.Meldungen.size());
+    QVERIFY(w.buch().Buchungen.isEmpty());
+    QCOMPARE(Testfenster::fokus(), w->ediDatum);
+}
+
+void TestEingabe::betraege_data()
+{
+    QTest::addColumn<bool>("mitKomma");
+    QTest::addColumn<QString>("ein");
+    QTest::addColumn<QString>("aus");
+    QTest::addColumn<QString>("einnahmen");
+    QTest::addColumn<QString>("ausgaben");
+    QTest::addColumn<QString>("bestand");
+    QTest::newRow("decimal income") << true << "12,5" << "" << "12,50" << "" << "12,50";
+    QTest::newRow("third decimal refused") << true << "1,234" << "" << "1,23" << "" << "1,23";
+    QTest::newRow("seventh integer digit refused") << true << "1000000" << "" << "100.000,00" << ""
+                                                   << "100.000,00";
+    QTest::newRow("largest amount") << true << "999999,99" << "" << "999.999,99" << "" << "999.999,99";
+    QTest::newRow("no second leading zero") << true << "007" << "" << "7,00" << "" << "7,00";
+    QTest::newRow("cents") << false << "1250" << "" << "12,50" << "" << "12,50";
+    QTest::newRow("cents refuse the comma") << false << "12,5" << "" << "1,25" << "" << "1,25";
+    QTest::newRow("no minus in the amount") << true << "-5" << "" << "5,00" << "" << "5,00";
+}
+
+void TestEingabe::betraege()
+{
+    QFETCH(bool, mitKomma);
+    QFETCH(QString, ein);
+    QFETCH(QString, aus);
+    QFETCH(QString, einnahmen);
+    QFETCH(QString, ausgaben);
+    QFETCH(QString, bestand);
+    QSettings(QStringLiteral("Velt"), QStringLiteral("Qorvik")).setValue("Optionen/MitKomma", mitKomma ? 1 : 0);
+    Testfenster w;
+    w.buche(QStringLiteral("02.01"), ein, aus);
+    QVERIFY(w.meldungen.Meldungen.isEmpty());
+    QCOMPARE(w.buch().Buchungen.size(), 1);
+    QCOMPARE(w.zelle(0, Col::Einnahmen), einnahmen);
+    QCOMPARE(w.zelle(0, Col::Ausgaben), ausgaben);
+    QCOMPARE(w.zelle(0, Col::Bestand), bestand);
+}
+
+void TestEingabe::pruefungen_data()
+{
+    QTest::addColumn<QStringList>("vorher");
+    QTest::addColumn<int>("hoch");         // Up presses in the date field before typing
+    QTest::addColumn<QString>("vormonat"); // "warnen", "ablehnen", "zulassen"
+    QTest::addColumn<QString>("datum");
+    QTest::addColumn<QString>("ein");
+    QTest::addColumn<QString>("aus");
+    QTest::addColumn<int>("antwort");
+    QTest::addColumn<QStringList>("titel");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("daten"); // journal dates afterwards
+
+    const QStringList maerz{"10.03;10;"};
+    QTest::newRow("no amount")
+        << maerz << 0 << "warnen" << "11.03" << "" << "" << 0 << QStringList{"Betrag"}
+        << "Bitte geben Sie einen Betrag ein." << QStringList{"10.03."};
+    QTest::newRow("amount checked before the date")
+        << maerz << 0 << "warnen" << "01.03" << "" << "" << 0 << QStringList{"Betrag"}
+        << "Bitte geben Sie einen Betrag ein." << QStringList{"10.03."};
+    QTest::newRow("balance would go negative")
+        << maerz << 0 << "warnen" << "11.03" << "" << "25" << 0 << QStringList{"Buchung"}
+        << "Diese Buchung kann nicht durchgeführt werden, weil sonst bei dieser oder einer der nachfolgenden "
+           "Buchungen, der Bestand um den Betrag von EUR 15,00 ins Minus geraten würde.\r\n\r\nWenn Sie "
+           "Minusbestände zulassen möchten, ändern Sie bitte die Einstellung \"Bei Minusbestand warnen\" unter "
+           "Datei / Einstellungen..."
+        << QStringList{"10.03."};
+    QTest::newRow("balance checked before the date")
+        << maerz << 0 << "warnen" << "01.03" << "" << "25" << 0 << QStringList{"Buchung"}
+        << "" << QStringList{"10.03."};
+    QTest::newRow("insert in front drives a later balance negative")
+        << QStringList{"10.03;10;", "12.03;;8"} << 1 << "warnen" << "11.03" << "" << "5" << 0
+        << QStringList{"Buchung"} << "" << QStringList{"10.03.", "12.03."};
+    QTest::newRow("date below the booking above")
+        << maerz << 0 << "warnen" << "09.03" << "5" << "" << 0 << QStringList{"Datum"}
+        << "Das eingegebene Datum ist zu klein.\r\n\r\nDas eingegebene Datum darf nicht kleiner, als das Datum "
+           "in der vorrausgegangenen Buchung sein. (10.03. )"
+        << QStringList{"10.03."};
+    QTest::newRow("date above the booking below")
+        << QStringList{"10.03;10;", "20.03;5;"} << 1 << "warnen" << "21.03" << "5" << "" << 0
+        << QStringList{"Datum"}
+        << "Das eingegebene Datum ist zu groß.\r\n\r\nDas eingegebene Datum darf nicht größer, als das Datum in "
+           "der nachfolgenden Buchung sein. (20.03. )"
+        << QStringList{"10.03.", "20.03."};
+    QTest::newRow("same date as neighbours is allowed")
+        << QStringList{"10.03;10;", "20.03;5;"} << 1 << "warnen" << "20.03" << "5" << "" << 0 << QStringList{}
+        << "" << QStringList{"10.03.", "20.03.", "20.03."};
+    QTest::newRow("earlier month, warning, Nein")
+        << QStringList{"10.02;10;", "10.03;5;"} << 1 << "warnen" << "15.02" << "5" << "" << int(QMessageBox::No)
+        << QStringList{"Datum"}
+        << "Das eingegebene Datum liegt nicht im aktuell bereits gebuchten Monat.\r\n\r\nBuchungen in bereits "
+           "abgeschlossenen Vormonaten können zu Fehlern innerhalb der Finanzbuchhaltung führen.\r\nDiese "
+           "Warnmeldung können Sie in den Programmeinstellungen deaktivieren.\r\n\r\nMöchten Sie diese Buchung "
+           "dennoch durchführen?"
+        << QStringList{"10.02.", "10.03."};
+    QTest::newRow("earlier month, warning, Ja")
+        << QStringList{"10.02;10;", "10.03;5;"} << 1 << "warnen" << "15.02" << "5" << "" << int(QMessageBox::Yes)
+        << QStringList{"Datum"} << "" << QStringList{"10.02.", "15.02.", "10.03."};
+    QTest::newRow("earlier month, refused")
+        << QStringList{"10.02;10;", "10.03;5;"} << 1 << "ablehnen" << "15.02" << "5" << "" << 0
+        << QStringList{"Datum"}
+        << "Das eingegebene Datum liegt nicht im aktuell bereits gebuchten Monat.\r\n\r\nBuchungen in einem "
+           "zurückliegenden Monat, sind auf Grund der aktuellen Programmeinstellungen nicht zulässig.\r\nDiese "
+           "Fehlermeldung können Sie in den Programmeinstellungen deaktivieren."
+        << QStringList{"10.02.", "10.03."};
+    QTest::newRow("earlier month, allowed")
+        << QStringList{"10.02;10;", "10.03;5;"} << 1 << "zulassen" << "15.02" << "5" << "" << 0 << QStringList{}
+        << "" << QStringList{"10.02.", "15.02.", "10.03."};
+    QTest::newRow("no month check in an empty book")
+        << QStringList{} << 0 << "ablehnen" << "15.02" << "5" << "" << 0 << QStringList{} << ""
+        << QStringList{"15.02."};
+}
+
+void TestEingabe::pruefungen()
+{
+    QFETCH(QStringList, vorher);
+    QFETCH(int, hoch);
+    QFETCH(QString, vormonat);
+    QFETCH(QString, datum);
+    QFETCH(QString, ein);
+    QFETCH(QString, aus);
+    QFETCH(int, antwort);
+    QFETCH(QStringList, titel);
+    QFETCH(QString, text);
+    QFETCH(QStringList, daten);
+
+    {
+        QSettings s(QStringLiteral("Velt"), QStringLiteral("Qorvik"));
+        s.setValue("Optionen/VormonatAblehnen", vormonat == "ablehnen" ? 1 : 0);
+        s.setValue("Optionen/VormonatWarnen", vormonat == "warnen" ? 1 : 0);
+        s.setValue("Optionen/VormonatZulassen", vormonat == "zulassen" ? 1 : 0);
+    }
+    Testfenster w;
+    vorbuchen(w, vorher);
+    QVERIFY(w.meldungen.Meldungen.isEmpty());
+    for (int i = 0; i < hoch; ++i)
+        w.taste(Qt::Key_Up);
+    const int zeile = w->AusgewaehlteZeile();
+    if (antwort)
+        w.meldungen.Antworten << QMessageBox::StandardButton(antwort);
+
+    w.buche(datum, ein, aus, QStringLiteral("4711"), QStringLiteral("Test"));
+
+    QCOMPARE(w.meldungen.Titel(), titel);
+    if (!text.isEmpty())
+        QCOMPARE(w.meldungen.Meldungen.first().Text, text);
+    QStringList ist;
+    for (const TBuchung &b : w.buch().Buchungen)
+        ist << b.Datum;
+    QCOMPARE(ist, daten);
+    const bool gebucht = daten.size() > vorher.size();
+    if (!gebucht) {
+        // A refused booking keeps what was typed and the selection.
+        QCOMPARE(w->AusgewaehlteZeile(), zeile);
+        QCOMPARE(w->ediText->text(), QStringLiteral("Test"));
+        QCOMPARE(w->numKonto->text(), QStringLiteral("4711"));
+        QCOMPARE(w->nedAus->text().isEmpty(), aus.isEmpty());
+        QCOMPARE(w->nedEin->text().isEmpty(), ein.isEmpty());
+    } else {
+        QCOMPARE(w->AusgewaehlteZeile(), zeile + 1);
+        QVERIFY(w->ediText->text().isEmpty());
+        QCOMPARE(w.buch().Buchungen.at(zeile).Konto, QStringLiteral("4711"));
+    }
+    if (titel.isEmpty())
+        return;
+    const TMeldung &m = w.meldungen.Meldungen.first();
+    QCOMPARE(m.Ueberschrift, QStringLiteral("Achtung"));
+    const bool frage = vormonat == "warnen" && titel.first() == "Datum" && text.startsWith("Das eingegebene Datum liegt");
+    if (frage || antwort) {
+        QCOMPARE(m.Symbol, QMessageBox::Warning);
+        QCOMPARE(m.Knoepfe, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(m.Vorgabe, QMessageBox::No);
+        QCOMPARE(Testfenster::fokus(), gebucht ? w->ediDatum : w->ediText);
+    } else {
+        QCOMPARE(m.Symbol, QMessageBox::Critical);
+        QCOMPARE(m.Knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QWidget *erwartet = titel.first() == "Datum" ? static_cast<QWidget *>(w->ediDatum) : w->nedEin;
+        QCOMPARE(Testfenster::fokus(), erwartet);
+    }
+}
+
+void TestEingabe::einfuegenZwischenBuchungen()
+{
+    Testfenster w;
+    w.buche(QStringLiteral("01.03"), QStringLiteral("100"), QString());
+    w.buche(QStringLiteral("10.03"), QString(), QStringLiteral("50"));
+    w.taste(Qt::Key_Up); // in front of 10.03
+    QCOMPARE(w->ediDatum->text(), QStringLiteral("01.03"));
+    w.buche(QStringLiteral("05.03"), QStringLiteral("20"), QString(), QStringLiteral("8400"), QStringLiteral("Mitte"));
+    QCOMPARE(w.model()->rowCount(), 4);
+    const QStringList nr{w.zelle(0, Col::Nr), w.zelle(1, Col::Nr), w.zelle(2, Col::Nr), w.zelle(3, Col::Nr)};
+    QCOMPARE(nr, (QStringList{"1", "2", "3", ""}));
+    QCOMPARE(w.zelle(1, Col::Text), QStringLiteral("Mitte"));
+    QCOMPARE(w.zelle(1, Col::Konto), QStringLiteral("8400"));
+    QCOMPARE(w.zelle(1, Col::Datum), QStringLiteral("05.03."));
+    QCOMPARE(w.zelle(1, Col::Bestand), QStringLiteral("120,00"));
+    QCOMPARE(w.zelle(2, Col::Bestand), QStringLiteral("70,00"));
+    // The next booking goes in after the new one.
+    QCOMPARE(w->AusgewaehlteZeile(), 2);
+    QVERIFY(w.buch().Geaendert);
+}
+
+void TestEingabe::nachBuchungBleibtDatum()
+{
+    Testfenster w;
+    w.buche(QStringLiteral("7.4"), QStringLiteral("1"), QString());
+    QCOMPARE(Testfenster::fokus(), w->ediDatum);
+    QCOMPARE(w->ediDatum->text(), QStringLiteral("07.04"));
+    QCOMPARE(w->ediDatum->selectedText(), QStringLiteral("07.04"));
+    w.taste(Qt::Key_Return);
+    QCOMPARE(Testfenster::fokus(), w->nedEin);
+    QCOMPARE(w->ediDatum->text(), QStringLiteral("07.04"));
+}
+
+void TestEingabe::navigation_data()
+{
+    QTest::addColumn<QList<int>>("tasten");
+    QTest::addColumn<int>("zeile");
+    QTest::addColumn<QString>("datum");
+    // Journal: 02.01., 05.02., 09.03., placeholder at 3; the selection starts on the placeholder.
+    QTest::newRow("Up") << QList<int>{Qt::Key_Up} << 2 << "05.02";
+    QTest::newRow("Up twice") << QList<int>{Qt::Key_Up, Qt::Key_Up} << 1 << "02.01";
+    QTest::newRow("Up stays on row 0") << QList<int>{Qt::Key_Home, Qt::Key_Up} << 0 << "01.01";
+    QTest::newRow("Down stays on the placeholder") << QList<int>{Qt::Key_Down} << 3 << "09.03";
+    QTest::newRow("Home") << QList<int>{Qt::Key_Home} << 0 << "01.01";
+    QTest::newRow("End") << QList<int>{Qt::Key_Home, Qt::Key_End} << 3 << "09.03";
+    QTest::newRow("Page Down never past the placeholder") << QList<int>{Qt::Key_Home, Qt::Key_PageDown} << 3
+                                                          << "09.03";
+    QTest::newRow("Page Up") << QList<int>{Qt::Key_PageUp} << 0 << "01.01";
+    QTest::newRow("Down") << QList<int>{Qt::Key_Home, Qt::Key_Down} << 1 << "02.01";
+}
+
+void TestEingabe::navigation()
+{
+    QFETCH(QList<int>, tasten);
+    QFETCH(int, zeile);
+    QFETCH(QString, datum);
+    Testfenster w;
+    w.buche(QStringLiteral("02.01"), QStringLiteral("10"), QString());
+    w.buche(QStringLiteral("05.02"), QStringLiteral("10"), QString());
+    w.buche(QStringLiteral("09.03"), QStringLiteral("10"), QString());
+    // Half-typed fields are emptied by a move.
+    w->nedEin->setText(QStringLiteral("3"));
+    w->ediText->setText(QStringLiteral("weg"));
+    for (int t : tasten)
+        w.taste(Qt::Key(t));
+    QCOMPARE(w->AusgewaehlteZeile(), zeile);
+    QCOMPARE(w.model()->MarkierteZeile(), zeile);
+    QCOMPARE(w->ediDatum->text(), datum);
+    QVERIFY(w->nedEin->text().isEmpty());
+    QVERIFY(w->ediText->text().isEmpty());
+    QCOMPARE(Testfenster::fokus(), w->ediDatum);
+}
+
+void TestEingabe::sprungmarke()
+{
+    Testfenster w;
+    w->ediDatum->setFocus(Qt::TabFocusReason);
+    w.tippe(QStringLiteral("3"));
+    w.taste(Qt::Key_Return);
+    // An income confirmed with Enter skips the expense field.
+    w.tippe(QStringLiteral("5"));
+    w.taste(Qt::Key_Return);
+    QCOMPARE(Testfenster::fokus(), w->numKonto);
+    QCOMPARE(w->nedEin->Tag, 0);
+    // Back into the expense field with Tab: it is entered and empties the income.
+    w.taste(Qt::Key_Backtab);
+    QCOMPARE(Testfenster::fokus(), w->nedAus);
+    QVERIFY(w->nedEin->text().isEmpty());
+    w.tippe(QStringLiteral("4"));
+    // Entering the income field empties the expense.
+    w.taste(Qt::Key_Backtab);
+    QCOMPARE(Testfenster::fokus(), w->nedEin);
+    QVERIFY(w->nedAus->text().isEmpty());
+    // Enter on an empty income does not skip.
+    w.taste(Qt::Key_Return);
+    QCOMPARE(Testfenster::fokus(), w->nedAus);
+    // The keypad minus in the income field goes to the expense field and types nothing.
+    w.taste(Qt::Key_Backtab);
+    w.tippe(QStringLiteral("7"));
+    w.taste(Qt::Key_Minus, Qt::KeypadModifier);
+    QCOMPARE(Testfenster::fokus(), w->nedAus);
+    QVERIFY(w->nedAus->text().isEmpty());
+    QVERIFY(w->nedEin->text().isEmpty());
+}
+
+void TestEingabe::funktionstasten_data()
+{
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("belegung");
+    QTest::newRow("F1") << int(Qt::Key_F1) << int(Qt::NoModifier) << 1;
+    QTest::newRow("F5") << int(Qt::Key_F5) << int(Qt::NoModifier) << 5;
+    QTest::newRow("Shift+F5") << int(Qt::Key_F5) << int(Qt::ShiftModifier) << 5;
+    QTest::newRow("Strg+F5") << int(Qt::Key_F5) << int(Qt::ControlModifier) << 17;
+    QTest::newRow("Strg+Shift+F5") << int(Qt::Key_F5) << int(Qt::ControlModifier | Qt::ShiftModifier) << 17;
+    QTest::newRow("Strg+F12") << int(Qt::Key_F12) << int(Qt::ControlModifier) << 24;
+}
+
+void TestEingabe::funktionstasten()
+{
+    QFETCH(int, taste);
+    QFETCH(int, modifiers);
+    QFETCH(int, belegung);
+    Testfenster w;
+    for (int n = 1; n <= AnzahlFunktionstasten; ++n)
+        w.buch().Funktionstasten[n - 1] = {QStringLiteral("Text %1").arg(n), QString::number(4000 + n), false};
+    w.buch().Funktionstasten[2] = {QStringLiteral("Ohne Nummer"), QStringLiteral("12a"), false};
+
+    w->ediDatum->setFocus(Qt::TabFocusReason);
+    w.tippe(QStringLiteral("3"));
+    w.taste(Qt::Key_Return);
+    w.tippe(QStringLiteral("5"));
+    w.taste(Qt::Key_Return);
+    QCOMPARE(Testfenster::fokus(), w->numKonto);
+    w.tippe(QStringLiteral("99"));
+    w.taste(Qt::Key(taste), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(w->numKonto->text(), QString::number(4000 + belegung));
+    QCOMPARE(w->ediText->text(), QStringLiteral("Text %1").arg(belegung));
+    QCOMPARE(Testfenster::fokus(), w->ediText);
+    QCOMPARE(w->ediText->cursorPosition(), w->ediText->text().size());
+    QVERIFY(w.buch().Buchungen.isEmpty());
+    QVERIFY(w.meldungen.Meldungen.isEmpty());
+
+    // An account with other characters than digits is refused by the field: it keeps its text.
+    w->numKonto->setFocus(Qt::TabFocusReason);
+    w.taste(Qt::Key_F3);
+    QCOMPARE(w->numKonto->text(), QString::number(4000 + belegung));
+    QCOMPARE(w->ediText->text(), QStringLiteral("Ohne Nummer"));
+
+    // With AutoEnter the booking is committed at once.
+    w.buch().Funktionstasten[belegung - 1].AutoEnter = true;
+    w->numKonto->setFocus(Qt::TabFocusReason);
+    w.taste(Qt::Key(taste), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(w.buch().Buchungen.size(), 1);
+    QCOMPARE(w.zelle(0, Col::Konto), QString::number(4000 + belegung));
+    QCOMPARE(w.zelle(0, Col::Text), QStringLiteral("Text %1").arg(belegung));
+    QCOMPARE(w.zelle(0, Col::Einnahmen), QStringLiteral("5,00"));
+    QCOMPARE(w.zelle(0, Col::Datum), QStringLiteral("03.01."));
+    QCOMPARE(Testfenster::fokus(), w->ediDatum);
+}
+
+void TestEingabe::autoEnterOhneBetragUndOhneDatum()
+{
+    Testfenster w;
+    w.buch().Funktionstasten[4] = {QStringLiteral("Porto"), QStringLiteral("4910"), true};
+    // Without an amount: the amount message, focus to the income field.
+    w->numKonto->setFocus(Qt::TabFocusReason);
+    w.taste(Qt::Key_F5);
+    QCOMPARE(w.meldungen.Titel(), QStringList{"Betrag"});
+    QCOMPARE(Testfenster::fokus(), w->nedEin);
+    // With an amount but a date field never filled in: the date message, nothing booked.
+    w.tippe(QStringLiteral("5"));
+    w->numKonto->setFocus(Qt::TabFocusReason);
+    w.taste(Qt::Key_F5);
+    QCOMPARE(w.meldungen.Titel(), (QStringList{"Betrag", "Datum"}));
+    QCOMPARE(w.meldungen.Meldungen.last().Text, QStringLiteral("Unzulässiges Datum."));
+    QCOMPARE(Testfenster::fokus(), w->ediDatum);
+    QVERIFY(w.buch().Buchungen.isEmpty());
+}
+
+QTEST_MAIN(TestEingabe)
+#include "tst_eingabe.moc"
