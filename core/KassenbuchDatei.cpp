@@ -349,8 +349,11 @@ TDateiErgebnis Speichere(TKassenbuch &buch, const QString &pfad)
     }
     const QByteArray daten = inhalt.toUtf8();
 
+    // Unbuffered, so that a short write (disk full) shows in the count written and the temporary
+    // file is dropped instead of committed: a buffered QSaveFile can commit a cut-off file.
     QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(daten) != daten.size() || !datei.commit())
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || datei.write(daten) != daten.size()
+        || !datei.commit())
         return {false, QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht geschrieben werden.")};
     buch.Geaendert = false;
     return {};

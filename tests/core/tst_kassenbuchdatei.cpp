@@ -1,0 +1,423 @@
+// The book file: every generation read from byte-exact fixtures, the generation test, the writer,
+// bad files and failed saves.
+
+#include "core/KassenbuchDatei.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+const QString Umlaute35 = QStringLiteral(u"ÄÖÜäöüß").repeated(5);
+
+// Key lines of a fixture: key 1 "+   4930Porto", key 13 a seven-digit account and a text of 35
+// umlauts, every other key empty; in the ANSI code page or in UTF-8.
+QByteArray Tastenzeilen(int anzahl, bool ansi, const QByteArray &ende = "\r\n")
+{
+    QByteArray zeilen;
+    for (int n = 1; n <= anzahl; ++n) {
+        if (n == 1)
+            zeilen += "+   4930Porto";
+        else if (n == 13)
+            zeilen += "-1234567" + (ansi ? QByteArray(QByteArray("\xC4\xD6\xDC\xE4\xF6\xFC\xDF").repeated(5))
+                                         : Umlaute35.toUtf8());
+        else
+            zeilen += "-       ";
+        zeilen += ende;
+    }
+    return zeilen;
+}
+
+QString Taste(const TFunktionstaste &t)
+{
+    return (t.AutoEnter ? QStringLiteral("+|") : QStringLiteral("-|")) + t.Konto + u'|' + t.Text;
+}
+
+QStringList Buchungen(const TKassenbuch &buch)
+{
+    QStringList zeilen;
+    for (const TBuchung &b : buch.Buchungen)
+        zeilen << QStringList{b.Nr, b.Einnahmen, b.Ausgaben, b.Konto, b.Bestand, b.Datum, b.Text}.join(u'|');
+    return zeilen;
+}
+
+// Every field of a book, to see that a failed load left it exactly as it was.
+QString Abbild(const TKassenbuch &buch)
+{
+    QStringList teile{buch.Name, buch.Jahr, QString::number(buch.Anfangsbestand), buch.Kontonummer,
+                      buch.Waehrung, QString::number(buch.Nummerierung), buch.Ueberschrift, buch.Dateiname,
+                      buch.Ordner, QString::number(buch.Geaendert), QString::number(buch.Minuswarnung)};
+    for (const TFunktionstaste &t : buch.Funktionstasten)
+        teile << Taste(t);
+    return (teile + Buchungen(buch)).join(u'\n');
+}
+
+// The book that is open before a file is read: its values show what a generation keeps.
+TKassenbuch VorigesBuch(const QString &ordner)
+{
+    TKassenbuch buch;
+    buch.Name = QStringLiteral("Vorher");
+    buch.Jahr = QStringLiteral("2020");
+    buch.Anfangsbestand = 770000;
+    buch.Waehrung = QStringLiteral("CHF");
+    buch.Kontonummer = QStringLiteral("1200");
+    buch.Ueberschrift = QStringLiteral("Alte Überschrift");
+    buch.Nummerierung = 5;
+    buch.Minuswarnung = true;
+    buch.Geaendert = true;
+    buch.Ordner = ordner;
+    buch.Dateiname = QStringLiteral("vorher.qor");
+    buch.Funktionstasten.fill({QStringLiteral("alt"), QStringLiteral("99"), true});
+    buch.Buchungen.append({QStringLiteral("5"), QStringLiteral("77,00"), QString(), QStringLiteral("8400"),
+                           QStringLiteral("154,00"), QStringLiteral("01.01."), QStringLiteral("alt")});
+    return buch;
+}
+
+void SchreibeDatei(const QString &pfad, const QByteArray &daten)
+{
+    QFile datei(pfad);
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    QCOMPARE(datei.write(daten), daten.size());
+}
+
+QByteArray LiesDatei(const QString &pfad)
+{
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("<fehlt>");
+}
+
+const QByteArray Kopf7 = "Qorvik<#Ver.12.0#>\r\nKasse S\xC3\xBC" "d\r\n2025\r\n100,00\r\nEUR\r\n1000\r\nKassenbericht\r\n10\r\n";
+
+} // namespace
+
+class TestKassenbuchDatei : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void generationen_data();
+    void generationen();
+    void dateiVersion_data();
+    void dateiVersion();
+    void schreibenUndWiederLesen();
+    void leeresBuchHat32Zeilen();
+    void deutschGeschriebenEnglischGelesen();
+    void defekteDatei_data();
+    void defekteDatei();
+    void speichernMisslingt_data();
+    void speichernMisslingt();
+
+private:
+    QTemporaryDir m_ordner;
+    QString pfad(const QString &name) const { return m_ordner.filePath(name); }
+};
+
+void TestKassenbuchDatei::initTestCase()
+{
+    QVERIFY(m_ordner.isValid());
+}
+
+void TestKassenbuchDatei::init()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
+void TestKassenbuchDatei::generationen_data()
+{
+    QTest::addColumn<QByteArray>("datei");
+    QTest::addColumn<int>("generation");
+    QTest::addColumn<QStringList>("kopf"); // Name, Jahr, Anfangsbestand, Waehrung, Kontonummer, Ueberschrift
+    QTest::addColumn<int>("nummerierung");
+    QTest::addColumn<bool>("minuswarnung");
+    QTest::addColumn<QStringList>("tasten"); // keys 1, 12 and 13
+    QTest::addColumn<QStringList>("buchungen");
+
+    const QString lang30 = QStringLiteral("-|1234567|") + Umlaute35.left(30);
+    const QString alt = QStringLiteral("+|99|alt");
+
+    QTest::newRow("7: header, numbering, balances recomputed")
+        << Kopf7 + Tastenzeilen(24, false) + "S;1.234,56;8400;05.01.;Verkauf; bar\r\nH;1.300,00;;06.01.;\r\n"
+        << 7 << QStringList{u"Kasse Süd"_qs, "2025", "100,00", "EUR", "1000", "Kassenbericht"} << 10 << true
+        << QStringList{"+|4930|Porto", "-||", lang30}
+        << QStringList{"10|1.234,56||8400|1.334,56|05.01.|Verkauf; bar", "11||1.300,00||34,56|06.01.|"};
+
+    QTest::newRow("6: LF line ends, negative opening balance clears the guard")
+        << QByteArray("Qorvik<#Ver.11.0#>\nKasse S\xC3\xBC" "d\n2025\n-5,00\nUSD\n4711\n") + Tastenzeilen(24, false, "\n")
+               + "S;10,00;8400;05.01.;Kaffee\n"
+        << 6 << QStringList{u"Kasse Süd"_qs, "2025", "-5,00", "USD", "4711", u"Alte Überschrift"_qs} << 1 << false
+        << QStringList{"+|4930|Porto", "-||", lang30} << QStringList{"1|10,00||8400|5,00|05.01.|Kaffee"};
+
+    QTest::newRow("5: ANSI, amounts reformatted, balance dips below zero")
+        << QByteArray("Qorvik\xB0#\xB0Ver.#9.0\r\nKasse S\xFC" "d\r\n2025\r\n50,00\r\nEUR\r\n1000\r\n") + Tastenzeilen(24, true)
+               + "H;80,00;4930;03.01.;B\xFCrobedarf\r\nS;1234,56;8400;04.01.;Erl\xF6s\r\n"
+        << 5 << QStringList{u"Kasse Süd"_qs, "2025", "50,00", "EUR", "1000", u"Alte Überschrift"_qs} << 1 << false
+        << QStringList{"+|4930|Porto", "-||", lang30}
+        << QStringList{u"1||80,00|4930|-30,00|03.01.|Bürobedarf"_qs, u"2|1.234,56||8400|1.204,56|04.01.|Erlös"_qs};
+
+    QTest::newRow("4: six-line bookings, balances taken over, guard kept")
+        << QByteArray("Qorvik\xB0#\xB0Ver.#8.0\nKasse\n2025\n10,00\nEUR\n1000\n") + Tastenzeilen(24, true, "\n")
+               + "1.234,56\n\n8400\n999,99\n05.01.\nB\xFCro\n\n20,00\n\n-5,00\n06.01.\n\n"
+        << 4 << QStringList{"Kasse", "2025", "10,00", "EUR", "1000", u"Alte Überschrift"_qs} << 1 << true
+        << QStringList{"+|4930|Porto", "-||", lang30}
+        << QStringList{u"1|1.234,56||8400|999,99|05.01.|Büro"_qs, "2||20,00||-5,00|06.01.|"};
+
+    QTest::newRow("3: CR line ends, twelve keys, keys 13 to 24 emptied")
+        << QByteArray("Qorvik\xB0#\xB0Ver.#7.0\rKasse\r2025\r10,00\rEUR\r1000\r") + Tastenzeilen(12, true, "\r")
+               + "1,00\r\r4930\r11,00\r02.01.\rPorto\r"
+        << 3 << QStringList{"Kasse", "2025", "10,00", "EUR", "1000", u"Alte Überschrift"_qs} << 1 << true
+        << QStringList{"+|4930|Porto", "-||", "-||"} << QStringList{"1|1,00||4930|11,00|02.01.|Porto"};
+
+    QTest::newRow("2: three header lines, missing last line, Ctrl-Z ends the data")
+        << QByteArray("Kasse S\xFC" "d\r\n2025\r\n1.000,00\r\n\r\n12,50\r\n4930\r\n987,50\r\n07.02.\r\nPorto\r\n"
+                      "5,00\r\n\r\n\r\n992,50\r\n08.02.\r\n\x1AKeine Buchung\r\n")
+        << 2 << QStringList{u"Kasse Süd"_qs, "2025", "1000,00", "CHF", "1200", u"Alte Überschrift"_qs} << 1 << true
+        << QStringList{alt, alt, alt}
+        << QStringList{"1||12,50|4930|987,50|07.02.|Porto", "2|5,00|||992,50|08.02.|"};
+
+    QTest::newRow("1: OEM code page, cents, dates of three digits, trimming")
+        << QByteArray("  Kasse S\x81" "d \r\n 2025\r\n -500\r\n"
+                      "123456\r\n 8400 \r\n123956\r\n105\r\n  B\x81robedarf  \r\n"
+                      "-2000\r\n\r\n-1500\r\n1224\r\n\xB3 Rahmen \x81\r\n")
+        << 1 << QStringList{u"Kasse Süd"_qs, "2025", "5,00", "CHF", "1200", u"Alte Überschrift"_qs} << 1 << true
+        << QStringList{alt, alt, alt}
+        << QStringList{u"1|1.234,56||8400|1.239,56|05.01.|Bürobedarf"_qs,
+                       u"2||20,00||-15,00|24.12.|³ Rahmen \u0081"_qs};
+}
+
+void TestKassenbuchDatei::generationen()
+{
+    QFETCH(QByteArray, datei);
+    QFETCH(int, generation);
+    QFETCH(QStringList, kopf);
+    QFETCH(int, nummerierung);
+    QFETCH(bool, minuswarnung);
+    QFETCH(QStringList, tasten);
+    QFETCH(QStringList, buchungen);
+
+    const QString datei_pfad = pfad(QStringLiteral("gen%1.qor").arg(generation));
+    SchreibeDatei(datei_pfad, datei);
+    QCOMPARE(DateiVersion(datei_pfad), generation);
+
+    TKassenbuch buch = VorigesBuch(m_ordner.path() + u'/');
+    const QTemporaryDir ohneStandard;
+    const TDateiErgebnis ergebnis = OeffneKassenbuch(buch, datei_pfad, ohneStandard.path());
+    QVERIFY2(ergebnis.Ok, qPrintable(ergebnis.Meldung));
+    QCOMPARE(buch.Dateiname, QStringLiteral("gen%1.qor").arg(generation));
+    QCOMPARE(buch.Ordner, m_ordner.path() + u'/');
+    QCOMPARE((QStringList{buch.Name, buch.Jahr, FormatBetrag(buch.Anfangsbestand, QStringLiteral("0.00")),
+                          buch.Waehrung, buch.Kontonummer, buch.Ueberschrift}),
+             kopf);
+    QCOMPARE(buch.Nummerierung, nummerierung);
+    QCOMPARE(buch.Minuswarnung, minuswarnung);
+    QCOMPARE((QStringList{Taste(buch.Funktionstasten[0]), Taste(buch.Funktionstasten[11]),
+                          Taste(buch.Funktionstasten[12])}),
+             tasten);
+    QCOMPARE(Buchungen(buch), buchungen);
+    QVERIFY(!buch.Geaendert);
+}
+
+void TestKassenbuchDatei::dateiVersion_data()
+{
+    QTest::addColumn<QByteArray>("datei");
+    QTest::addColumn<int>("generation");
+
+    QTest::newRow("7") << QByteArray("Qorvik<#Ver.12.0#>\r\nx\r\n y\r\n") << 7;
+    QTest::newRow("6") << QByteArray("Qorvik<#Ver.11.0#>\r\n") << 6;
+    QTest::newRow("5, degree sign in 1252") << QByteArray("Qorvik\xB0#\xB0Ver.#9.0\n") << 5;
+    QTest::newRow("4, no line end") << QByteArray("Qorvik\xB0#\xB0Ver.#8.0") << 4;
+    QTest::newRow("3, CR") << QByteArray("Qorvik\xB0#\xB0Ver.#7.0\r") << 3;
+    QTest::newRow("degree sign in UTF-8 is no marker") << QByteArray("Qorvik\xC2\xB0#\xC2\xB0Ver.#7.0\r\n") << 2;
+    QTest::newRow("marker with a trailing blank") << QByteArray("Qorvik<#Ver.12.0#> \r\n2025\r\n 100\r\n") << 1;
+    QTest::newRow("unknown marker, third line with blank") << QByteArray("Qorvik<#Ver.13.0#>\r\n2025\r\n 100\r\n") << 1;
+    QTest::newRow("third line without blank") << QByteArray("Kasse\r\n2025\r\n100,00\r\n") << 2;
+    QTest::newRow("third line with a tab") << QByteArray("Kasse\r\n2025\r\n\t100\r\n") << 2;
+    QTest::newRow("third line empty") << QByteArray("Kasse\r\n2025\r\n\r\n") << 2;
+    QTest::newRow("two lines") << QByteArray("Kasse\r\n2025\r\n") << 2;
+    QTest::newRow("empty file") << QByteArray() << 2;
+    QTest::newRow("long first line")
+        << QByteArray(100000, 'x') + "\r\n2025\r\n 100\r\n" << 1;
+}
+
+void TestKassenbuchDatei::dateiVersion()
+{
+    QFETCH(QByteArray, datei);
+    QFETCH(int, generation);
+    const QString datei_pfad = pfad(QStringLiteral("version.qor"));
+    SchreibeDatei(datei_pfad, datei);
+    QCOMPARE(DateiVersion(datei_pfad), generation);
+}
+
+void TestKassenbuchDatei::schreibenUndWiederLesen()
+{
+    TKassenbuch buch;
+    buch.Name = u"Kasse Süd"_qs;
+    buch.Jahr = QStringLiteral("2025");
+    buch.Anfangsbestand = -12345678 * 100;
+    buch.Waehrung = QStringLiteral("EUR");
+    buch.Kontonummer = QStringLiteral("1000");
+    buch.Ueberschrift = QStringLiteral("Kassenabrechnung");
+    buch.Nummerierung = 0;
+    buch.Funktionstasten[0] = {QStringLiteral("Porto"), QStringLiteral("4930"), true};
+    buch.Funktionstasten[1] = {QString(), QStringLiteral("1234567"), false};
+    buch.Funktionstasten[3] = {Umlaute35.left(30), QString(), false};
+    buch.Buchungen.append({{}, QStringLiteral("1.234,56"), {}, QStringLiteral("8400"), {}, QStringLiteral("05.01."),
+                           QStringLiteral("Verkauf; bar;")});
+    buch.Buchungen.append({{}, {}, QStringLiteral("0,50"), {}, {}, QStringLiteral("06.01."), {}});
+    BestandUpdate(buch, 0);
+    QVERIFY(buch.Geaendert);
+
+    const QString erste = pfad(QStringLiteral("erste.qor"));
+    QVERIFY(Speichere(buch, erste).Ok);
+    QVERIFY(!buch.Geaendert);
+
+    QByteArray erwartet = "Qorvik<#Ver.12.0#>\r\nKasse S\xC3\xBC" "d\r\n2025\r\n-123456,78\r\nEUR\r\n1000\r\n"
+                          "Kassenabrechnung\r\n0\r\n+   4930Porto\r\n-1234567\r\n-       \r\n-       "
+                          + Umlaute35.left(30).toUtf8() + "\r\n";
+    for (int n = 5; n <= 24; ++n)
+        erwartet += "-       \r\n";
+    erwartet += "S;1.234,56;8400;05.01.;Verkauf; bar;\r\nH;0,50;;06.01.;\r\n";
+    QCOMPARE(LiesDatei(erste), erwartet);
+
+    TKassenbuch gelesen;
+    QVERIFY(OeffneKassenbuch(gelesen, erste, QString()).Ok);
+    QCOMPARE(Buchungen(gelesen), Buchungen(buch));
+    QCOMPARE(Taste(gelesen.Funktionstasten[3]), Taste(buch.Funktionstasten[3]));
+    const QString zweite = pfad(QStringLiteral("zweite.qor"));
+    QVERIFY(Speichere(gelesen, zweite).Ok);
+    QCOMPARE(LiesDatei(zweite), erwartet);
+}
+
+void TestKassenbuchDatei::leeresBuchHat32Zeilen()
+{
+    TKassenbuch buch;
+    const QString datei = pfad(QStringLiteral("leer.qor"));
+    QVERIFY(Speichere(buch, datei).Ok);
+    const QByteArray daten = LiesDatei(datei);
+    QCOMPARE(daten.count("\r\n"), 32);
+    QVERIFY(daten.endsWith("-       \r\n"));
+}
+
+void TestKassenbuchDatei::deutschGeschriebenEnglischGelesen()
+{
+    const QString datei = pfad(QStringLiteral("deutsch.qor"));
+    SchreibeDatei(datei, Kopf7 + Tastenzeilen(24, false) + "S;1.234,56;8400;05.01.;Verkauf\r\n");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    TKassenbuch buch;
+    QVERIFY(OeffneKassenbuch(buch, datei, QString()).Ok);
+    QCOMPARE(buch.Anfangsbestand, Betrag(1000000));
+    QCOMPARE(Buchungen(buch), QStringList{"10|1,234.56||8400|1,334.56|05.01.|Verkauf"});
+}
+
+void TestKassenbuchDatei::defekteDatei_data()
+{
+    QTest::addColumn<QByteArray>("datei"); // no file at all when null
+    QTest::addColumn<QString>("grund");
+    QTest::addColumn<bool>("begleitdateiDefekt");
+
+    const QByteArray gen7 = Kopf7 + Tastenzeilen(24, false);
+    QTest::newRow("no file") << QByteArray() << QString() << false;
+    QTest::newRow("booking line of four fields")
+        << gen7 + "S;1,00;8400;01.01.;gut\r\nS;1,00;8400;01.01.\r\n"
+        << u"Zeile 34: Die Buchungszeile hat weniger als fünf Felder."_qs << false;
+    QTest::newRow("empty line after the last booking")
+        << gen7 + "S;1,00;8400;01.01.;gut\r\n\r\n" << u"Zeile 34: Die Buchungszeile hat weniger als fünf Felder."_qs
+        << false;
+    QTest::newRow("numbering is no integer")
+        << QByteArray("Qorvik<#Ver.12.0#>\r\nKasse\r\n2025\r\n0,00\r\nEUR\r\n1000\r\nX\r\n1x\r\n")
+        << QStringLiteral("Zeile 8: Die Nummerierung ist keine ganze Zahl.") << false;
+    QTest::newRow("generation 1, opening balance")
+        << QByteArray("Kasse\r\n2025\r\n abc\r\n") << QStringLiteral("Zeile 3: Der Anfangsbestand ist keine Zahl.")
+        << false;
+    QTest::newRow("generation 1, amount")
+        << QByteArray("Kasse\r\n2025\r\n 500\r\n12a\r\n4930\r\n488\r\n0105\r\nx\r\n")
+        << QStringLiteral("Zeile 4: Der Betrag ist keine Zahl.") << false;
+    QTest::newRow("generation 1, balance missing at the end")
+        << QByteArray("Kasse\r\n2025\r\n 500\r\n12\r\n4930\r\n") << QStringLiteral("Zeile 6: Der Bestand ist keine Zahl.")
+        << false;
+    QTest::newRow("generation 2, key file beside it cannot be read")
+        << QByteArray("Kasse\r\n2025\r\n5,00\r\n") << QString() << true;
+}
+
+void TestKassenbuchDatei::defekteDatei()
+{
+    QFETCH(QByteArray, datei);
+    QFETCH(QString, grund);
+    QFETCH(bool, begleitdateiDefekt);
+
+    const QTemporaryDir ordner;
+    const QString datei_pfad = ordner.filePath(QStringLiteral("defekt.qor"));
+    if (!datei.isNull())
+        SchreibeDatei(datei_pfad, datei);
+    const QString begleitdatei = ordner.filePath(QStringLiteral("defekt.tas"));
+    if (begleitdateiDefekt)
+        QVERIFY(QDir().mkdir(begleitdatei)); // exists, but is no file that can be read
+
+    TKassenbuch buch = VorigesBuch(m_ordner.path() + u'/');
+    const QString vorher = Abbild(buch);
+    const TDateiErgebnis ergebnis = OeffneKassenbuch(buch, datei_pfad, QString());
+    QVERIFY(!ergebnis.Ok);
+    QString meldung = QStringLiteral("Die Datei %1 kann nicht gelesen werden.")
+                          .arg(begleitdateiDefekt ? begleitdatei : datei_pfad);
+    if (!grund.isEmpty())
+        meldung += QStringLiteral("\r\n\r\n") + grund;
+    QCOMPARE(ergebnis.Meldung, meldung);
+    QCOMPARE(Abbild(buch), vorher);
+}
+
+void TestKassenbuchDatei::speichernMisslingt_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("platteVoll");
+
+    QTest::newRow("folder does not exist") << QStringLiteral("fehlt/buch.qor") << false;
+    // A file size limit makes the write fail half way, as a full disk would.
+    QTest::newRow("write fails half way") << QStringLiteral("buch.qor") << true;
+}
+
+void TestKassenbuchDatei::speichernMisslingt()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, platteVoll);
+
+    const QTemporaryDir ordner;
+    const QString datei = ordner.filePath(name);
+    const QByteArray alt = "alter Inhalt\r\n";
+    if (platteVoll)
+        SchreibeDatei(datei, alt);
+
+    TKassenbuch buch;
+    buch.Buchungen.resize(100, {{}, QStringLiteral("1,00"), {}, {}, {}, QStringLiteral("01.01."), QStringLiteral("x")});
+    BestandUpdate(buch, 0);
+
+    TDateiErgebnis ergebnis;
+    if (platteVoll) {
+        rlimit grenze{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &grenze), 0);
+        const rlimit klein{512, grenze.rlim_max};
+        const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &klein), 0);
+        ergebnis = Speichere(buch, datei);
+        setrlimit(RLIMIT_FSIZE, &grenze);
+        std::signal(SIGXFSZ, signal);
+    } else {
+        ergebnis = Speichere(buch, datei);
+    }
+
+    QVERIFY(!ergebnis.Ok);
+    QCOMPARE(ergebnis.Meldung, QStringLiteral("Die Datei ") + datei + QStringLiteral(" kann nicht geschrieben werden."));
+    QVERIFY(buch.Geaendert);
+    QCOMPARE(LiesDatei(datei), platteVoll ? alt : QByteArray("<fehlt>"));
+    const QStringList uebrig = QDir(ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    QCOMPARE(uebrig, platteVoll ? QStringList{name} : QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestKassenbuchDatei)
+#include "tst_kassenbuchdatei.moc"
