@@ -234,6 +234,10 @@ void TfrmQorEinstell::FormShow()
     nedNummerierung->clear();
     nedNummerierung->setText(QString::number(m_buch.Nummerierung));
     ediUeberschrift->setText(m_buch.Ueberschrift);
+    m_gefuelltWaehrung = ediWaehrung->text();
+    m_gefuelltKontonummer = numKontonummer->text();
+    m_gefuelltUeberschrift = ediUeberschrift->text();
+    m_gefuelltNummerierung = nedNummerierung->text();
 }
 
 void TfrmQorEinstell::btnOkClick()
@@ -250,27 +254,32 @@ void TfrmQorEinstell::btnOkClick()
     pruefeStartOrdner();
     m_einstellungen.StartOrdner = direditStartOrdner->text();
 
-    if (ediWaehrung->text() != m_buch.Waehrung) {
-        m_buch.Waehrung = ediWaehrung->text();
+    if (uebernimm(m_buch.Waehrung, ediWaehrung->text(), m_gefuelltWaehrung))
         m_buch.Geaendert = true;
-    }
-    if (numKontonummer->text() != m_buch.Kontonummer) {
-        m_buch.Kontonummer = numKontonummer->text();
+    if (uebernimm(m_buch.Kontonummer, numKontonummer->text(), m_gefuelltKontonummer))
         m_buch.Geaendert = true;
-    }
-    if (ediUeberschrift->text() != m_buch.Ueberschrift) {
-        m_buch.Ueberschrift = ediUeberschrift->text();
+    if (uebernimm(m_buch.Ueberschrift, ediUeberschrift->text(), m_gefuelltUeberschrift))
         m_buch.Geaendert = true;
-    }
     // An emptied numbering field keeps the numbering start as it is.
     m_nummerierungGeaendert = false;
     bool gelesen = false;
     const int nummerierung = nedNummerierung->text().toInt(&gelesen);
-    if (gelesen && nummerierung != m_buch.Nummerierung) {
+    if (gelesen && nedNummerierung->text() != m_gefuelltNummerierung && nummerierung != m_buch.Nummerierung) {
         m_buch.Nummerierung = nummerierung;
         m_buch.Geaendert = true;
         m_nummerierungGeaendert = true;
     }
+}
+
+bool TfrmQorEinstell::uebernimm(QString &wert, const QString &feld, const QString &gefuellt)
+{
+    // A field left as it was filled keeps the book's value, also where the field could not show
+    // it whole (a longer text from a file is cut to the field's length, a number the mask refuses
+    // is not shown), so that Ok without a change never alters the book.
+    if (feld == gefuellt || feld == wert)
+        return false;
+    wert = feld;
+    return true;
 }
 
 void TfrmQorEinstell::pruefeStartOrdner()

@@ -4,6 +4,7 @@
 // fields (amount masks, currency label) and renumbers the journal when NummerierungGeaendert().
 
 #include <QDialog>
+#include <QString>
 
 class Dateidialogdienst;
 class Meldungsdienst;
@@ -75,10 +76,17 @@ private:
     // The working folder check of Ok: asks to create a missing folder and empties the field when
     // it cannot be created.
     void pruefeStartOrdner();
+    // Takes a book value over from its field when the user changed the field; true on a change.
+    static bool uebernimm(QString &wert, const QString &feld, const QString &gefuellt);
 
     TEinstellungen &m_einstellungen;
     TKassenbuch &m_buch;
     Meldungsdienst &m_meldungen;
     Dateidialogdienst &m_dateidialoge;
     bool m_nummerierungGeaendert = false;
+    // The texts the book fields were filled with at the last showing.
+    QString m_gefuelltWaehrung;
+    QString m_gefuelltKontonummer;
+    QString m_gefuelltUeberschrift;
+    QString m_gefuelltNummerierung;
 };

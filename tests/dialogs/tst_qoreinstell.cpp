@@ -81,6 +81,7 @@ private slots:
     void fuellen();
     void buchwerte_data();
     void buchwerte();
+    void unzeigbareBuchwerte();
     void programmeinstellungen();
     void minuswarnung_data();
     void minuswarnung();
@@ -195,6 +196,28 @@ void TestQorEinstell::buchwerte()
     // The journal is renumbered by the main window, not by the dialog.
     QCOMPARE(f.buch.Buchungen.first().Nr, QStringLiteral("1"));
     QVERIFY(f.meldungen.Meldungen.isEmpty());
+}
+
+void TestQorEinstell::unzeigbareBuchwerte()
+{
+    // Values from a file that the fields cannot show whole survive an Ok without a change.
+    Fixture f;
+    const QString ueberschrift = QStringLiteral("Kassenabrechnung der Filiale Musterstadt, Hauptstraße");
+    f.buch.Ueberschrift = ueberschrift;
+    f.buch.Waehrung = QStringLiteral("EURO");
+    f.buch.Kontonummer = QStringLiteral("1000-01");
+    f.buch.Nummerierung = 12000;
+    QVERIFY(f.zeige());
+    QCOMPARE(f.dialog.ediUeberschrift->text(), ueberschrift.left(40));
+    QCOMPARE(f.dialog.nedNummerierung->text(), QString());
+
+    f.dialog.btnOk->click();
+
+    QVERIFY(!f.buch.Geaendert);
+    QCOMPARE(f.buch.Ueberschrift, ueberschrift);
+    QCOMPARE(f.buch.Waehrung, QStringLiteral("EURO"));
+    QCOMPARE(f.buch.Kontonummer, QStringLiteral("1000-01"));
+    QCOMPARE(f.buch.Nummerierung, 12000);
 }
 
 void TestQorEinstell::programmeinstellungen()
