@@ -1,0 +1,160 @@
+// Start and exit: the settings read at the first showing (defaults without a stored value) and
+// written when the window closes, the window's size rules and the recent-files menu.
+
+#include "Testdienste.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTemporaryDir>
+
+namespace {
+
+// Every stored value of a settings set, as its store would hold it.
+QMap<QString, QString> gespeichert(const TEinstellungen &werte, const QString &datei)
+{
+    QSettings store(datei, QSettings::IniFormat);
+    SchreibeEinstellungen(store, werte);
+    QMap<QString, QString> ergebnis;
+    for (const QString &key : store.allKeys())
+        ergebnis.insert(key, store.value(key).toString());
+    return ergebnis;
+}
+
+QSettings einstellungen()
+{
+    return QSettings(QStringLiteral("Velt"), QStringLiteral("Qorvik"));
+}
+
+} // namespace
+
+class TestStart : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { Testumgebung(); }
+    void init() { Testumgebung(); }
+
+    void ersterStart();
+    void schreibenUndLesen();
+    void zuletztGeoeffnet();
+    void zuletztGeoeffnetLeeren();
+    void beenden();
+
+private:
+    QTemporaryDir m_tmp;
+};
+
+void TestStart::ersterStart()
+{
+    QVERIFY(!QFile::exists(einstellungen().fileName()));
+    Testfenster w;
+    QCOMPARE(gespeichert(w->Einstellungen(), m_tmp.filePath("ist.ini")),
+             gespeichert(TEinstellungen(), m_tmp.filePath("vorgabe.ini")));
+    QCOMPARE(w->pos(), QPoint(40, 40));
+    QCOMPARE(w->width(), 840);
+    QCOMPARE(w->minimumWidth(), 840);
+    QCOMPARE(w->maximumWidth(), 840);
+    QCOMPARE(w->height(), 580);
+    QCOMPARE(w->minimumHeight(), 580);
+    QVERIFY(!w->menDatZuletztGeoeffnet->isEnabled());
+    for (QAction *item : w->ZuletztGeoeffnetItems)
+        QVERIFY(!item->isVisible());
+    QCOMPARE(w->windowTitle(), QStringLiteral("Qorvik 12.0"));
+    QCOMPARE(w.buch().Dateiname, QStringLiteral("Unbenannt.qor"));
+    QCOMPARE(w.buch().Ordner, MitSchraegstrich(QDir::homePath()));
+    QVERIFY(w.buch().Minuswarnung);
+    const QString maske = QStringLiteral("999999,99");
+    QCOMPARE(w->nedEin->Matrix(), maske);
+    QCOMPARE(w->nedAus->Matrix(), maske);
+    QCOMPARE(w->nedAnfangsbestand->Matrix(), maske);
+    // Nothing is written before the window closes.
+    QVERIFY(!QFile::exists(einstellungen().fileName()));
+}
+
+void TestStart::schreibenUndLesen()
+{
+    TEinstellungen geaendert;
+    {
+        Testfenster w;
+        TEinstellungen &e = w->Einstellungen();
+        e.MitKomma = false;
+        e.ZeilenFarbig = false;
+        e.Tagesbestand = false;
+        e.ExpFormat = 2;
+        e.ExpDatTyp = QStringLiteral(".csv");
+        e.ExpText = false;
+        e.VormonatWarnen = false;
+        e.VormonatAblehnen = true;
+        e.StartOrdner = m_tmp.path();
+        e.FensterKonteninfoHoehe = 612;
+        e.FensterTextauswahlVonOben = 99;
+        w->move(120, 70);
+        w->resize(840, 640);
+        QVERIFY(w->close());
+        geaendert = e;
+        QCOMPARE(geaendert.ZuletztOffen, w.buch().Ordner + QStringLiteral("Unbenannt.qor"));
+        QCOMPARE(geaendert.FensterMainHoehe, 640);
+    }
+    {
+        QSettings store = einstellungen();
+        QCOMPARE(store.value("Optionen/MitKomma").toString(), QStringLiteral("0"));
+        QCOMPARE(store.value("Optionen/LetzteLaden").toString(), QStringLiteral("1"));
+        QCOMPARE(store.value("Export/ExpDatTyp").toString(), QStringLiteral(".csv"));
+    }
+    Testfenster w;
+    QCOMPARE(gespeichert(w->Einstellungen(), m_tmp.filePath("ist.ini")),
+             gespeichert(geaendert, m_tmp.filePath("erwartet.ini")));
+    QCOMPARE(w->height(), 640);
+    QCOMPARE(w->pos(), QPoint(120, 70));
+    // Amounts typed as cents, and a new book in the working folder.
+    QCOMPARE(w->nedEin->Matrix(), QStringLiteral("99999999"));
+    QCOMPARE(w.buch().Ordner, MitSchraegstrich(m_tmp.path()));
+}
+
+void TestStart::zuletztGeoeffnet()
+{
+    {
+        QSettings store = einstellungen();
+        store.setValue("ZuletztGeoeffnet/ZuletztGeoeffnet0", "/daten/a&b.qor");
+        store.setValue("ZuletztGeoeffnet/ZuletztGeoeffnet4", "/daten/e.qor");
+    }
+    Testfenster w;
+    QVERIFY(w->menDatZuletztGeoeffnet->isEnabled());
+    for (int i = 0; i < AnzahlZuletztGeoeffnet; ++i)
+        QCOMPARE(w->ZuletztGeoeffnetItems[i]->isVisible(), i == 0 || i == 4);
+    QCOMPARE(w->ZuletztGeoeffnetItems[0]->data().toString(), QStringLiteral("/daten/a&b.qor"));
+    QCOMPARE(w->ZuletztGeoeffnetItems[0]->text(), QStringLiteral("/daten/a&&b.qor"));
+    QVERIFY(w->close());
+    QSettings store = einstellungen();
+    QCOMPARE(store.value("ZuletztGeoeffnet/ZuletztGeoeffnet0").toString(), QStringLiteral("/daten/a&b.qor"));
+    QCOMPARE(store.value("ZuletztGeoeffnet/ZuletztGeoeffnet3").toString(), QString());
+    QCOMPARE(store.value("ZuletztGeoeffnet/ZuletztGeoeffnet4").toString(), QStringLiteral("/daten/e.qor"));
+}
+
+void TestStart::zuletztGeoeffnetLeeren()
+{
+    {
+        QSettings store = einstellungen();
+        store.setValue("ZuletztGeoeffnet/ZuletztGeoeffnet0", "/daten/a.qor");
+        store.setValue("Optionen/ZuletztGeoeffnetLoeschen", 1);
+    }
+    {
+        Testfenster w;
+        QVERIFY(w->menDatZuletztGeoeffnet->isEnabled());
+        QVERIFY(w->close());
+    }
+    Testfenster w;
+    QVERIFY(!w->menDatZuletztGeoeffnet->isEnabled());
+    QVERIFY(!w->ZuletztGeoeffnetItems[0]->isVisible());
+}
+
+void TestStart::beenden()
+{
+    Testfenster w;
+    w->A_DatBeenden->trigger();
+    QVERIFY(!w->isVisible());
+    QVERIFY(QFile::exists(einstellungen().fileName()));
+}
+
+QTEST_MAIN(TestStart)
+#include "tst_start.moc"
