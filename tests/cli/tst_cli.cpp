@@ -1,0 +1,310 @@
+// qorvik-cli run on book files of every generation: show as JSON and as a table, convert, errors.
+
+#include "core/KassenbuchDatei.h"
+#include "core/Tastenbelegung.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Lauf
+{
+    int status = -1;
+    QByteArray aus;
+    QByteArray fehler;
+};
+
+// Runs qorvik-cli with German number formats unless another locale is given.
+Lauf Starte(const QStringList &argumente, const QString &locale = QStringLiteral("de_DE.UTF-8"))
+{
+    QProcess prozess;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("LC_ALL"), locale);
+    prozess.setProcessEnvironment(umgebung);
+    prozess.start(QStringLiteral(QORVIK_CLI), argumente);
+    Lauf lauf;
+    if (!prozess.waitForFinished(30000) || prozess.exitStatus() != QProcess::NormalExit)
+        return lauf;
+    lauf.status = prozess.exitCode();
+    lauf.aus = prozess.readAllStandardOutput();
+    lauf.fehler = prozess.readAllStandardError();
+    return lauf;
+}
+
+QByteArray Tastenzeilen(int anzahl)
+{
+    QByteArray zeilen = "+   4930Porto\r\n";
+    for (int n = 2; n <= anzahl; ++n)
+        zeilen += "-       \r\n";
+    return zeilen;
+}
+
+// One small book of each generation; all hold the same two bookings.
+QByteArray Buch(int generation)
+{
+    const QByteArray kopf = "Kasse S\xFC" "d\r\n2025\r\n100,00\r\nEUR\r\n1000\r\n";
+    const QByteArray zeilen5 = "S;1.234,56;8400;05.01.;Verkauf; bar\r\nH;1.300,00;;06.01.;Kassen\xE4nderung\r\n";
+    const QByteArray zeilen6 = "1.234,56\r\n\r\n8400\r\n1.334,56\r\n05.01.\r\nVerkauf; bar\r\n"
+                               "\r\n1.300,00\r\n\r\n34,56\r\n06.01.\r\nKassen\xE4nderung\r\n";
+    switch (generation) {
+    case 7:
+        return "Qorvik<#Ver.12.0#>\r\nKasse S\xC3\xBC" "d\r\n2025\r\n100,00\r\nEUR\r\n1000\r\nKassenbericht\r\n10\r\n"
+               + Tastenzeilen(24) + QString::fromLatin1(zeilen5).toUtf8();
+    case 6:
+        return "Qorvik<#Ver.11.0#>\r\n" + QString::fromLatin1(kopf).toUtf8() + Tastenzeilen(24)
+               + QString::fromLatin1(zeilen5).toUtf8();
+    case 5:
+        return "Qorvik\xB0#\xB0Ver.#9.0\r\n" + kopf + Tastenzeilen(24) + zeilen5;
+    case 4:
+        return "Qorvik\xB0#\xB0Ver.#8.0\r\n" + kopf + Tastenzeilen(24) + zeilen6;
+    case 3:
+        return "Qorvik\xB0#\xB0Ver.#7.0\r\n" + kopf + Tastenzeilen(12) + zeilen6;
+    case 2:
+        return "Kasse S\xFC" "d\r\n2025\r\n100,00\r\n" + zeilen6;
+    default: // code page 850
+        return "Kasse S\x81" "d\r\n2025\r\n 10000\r\n123456\r\n8400\r\n133456\r\n0105\r\nVerkauf; bar\r\n"
+               "-130000\r\n\r\n3456\r\n106\r\nKassen\x84nderung\r\n";
+    }
+}
+
+void SchreibeDatei(const QString &pfad, const QByteArray &daten)
+{
+    QFile datei(pfad);
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    QCOMPARE(datei.write(daten), daten.size());
+}
+
+QByteArray LiesDatei(const QString &pfad)
+{
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}
+
+QString Programmordner()
+{
+    return QFileInfo(QStringLiteral(QORVIK_CLI)).absolutePath();
+}
+
+} // namespace
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void showJson_data();
+    void showJson();
+    void betraegeNachUmgebung();
+    void tabelle();
+    void convertSchreibtWieSpeichere_data();
+    void convertSchreibtWieSpeichere();
+    void dateifehler_data();
+    void dateifehler();
+    void aufruf_data();
+    void aufruf();
+
+private:
+    QTemporaryDir m_ordner;
+    QString pfad(int generation) const { return m_ordner.filePath(QStringLiteral("gen%1.qor").arg(generation)); }
+};
+
+void TestCli::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QVERIFY(m_ordner.isValid());
+    for (int g = 1; g <= 7; ++g)
+        SchreibeDatei(pfad(g), Buch(g));
+}
+
+void TestCli::showJson_data()
+{
+    QTest::addColumn<int>("generation");
+    QTest::addColumn<int>("nummerierung");
+    QTest::addColumn<QString>("ueberschrift");
+    for (int g = 1; g <= 7; ++g)
+        QTest::addRow("%d", g) << g << (g == 7 ? 10 : 1)
+                               << (g == 7 ? QStringLiteral("Kassenbericht") : QStringLiteral("Kassenabrechnung"));
+}
+
+void TestCli::showJson()
+{
+    QFETCH(int, generation);
+    QFETCH(int, nummerierung);
+    QFETCH(QString, ueberschrift);
+
+    const Lauf lauf = Starte({QStringLiteral("show"), QStringLiteral("--json"), pfad(generation)});
+    QCOMPARE(lauf.status, 0);
+    QVERIFY(lauf.fehler.isEmpty());
+    QJsonParseError fehler;
+    const QJsonObject buch = QJsonDocument::fromJson(lauf.aus, &fehler).object();
+    QCOMPARE(fehler.error, QJsonParseError::NoError);
+
+    QCOMPARE(buch.value("Generation").toInt(), generation);
+    QCOMPARE(buch.value("Name").toString(), u"Kasse Süd"_qs);
+    QCOMPARE(buch.value("Jahr").toString(), QStringLiteral("2025"));
+    QCOMPARE(buch.value("Anfangsbestand").toString(), QStringLiteral("100,00"));
+    QCOMPARE(buch.value("Waehrung").toString(), QStringLiteral("EUR"));
+    QCOMPARE(buch.value("Kontonummer").toString(), QStringLiteral("1000"));
+    QCOMPARE(buch.value("Ueberschrift").toString(), ueberschrift);
+    QCOMPARE(buch.value("Nummerierung").toInt(), nummerierung);
+    QCOMPARE(buch.value("Minuswarnung").toBool(), true);
+
+    const QJsonArray tasten = buch.value("Funktionstasten").toArray();
+    QCOMPARE(tasten.size(), AnzahlFunktionstasten);
+    QCOMPARE(tasten.at(0).toObject().value("Taste").toString(), QStringLiteral("F1"));
+    QCOMPARE(tasten.at(23).toObject().value("Taste").toString(), QStringLiteral("Strg+F12"));
+    if (generation >= 3) {
+        const QJsonObject f1 = tasten.at(0).toObject();
+        QCOMPARE(f1.value("Konto").toString(), QStringLiteral("4930"));
+        QCOMPARE(f1.value("Text").toString(), QStringLiteral("Porto"));
+        QCOMPARE(f1.value("AutoEnter").toBool(), true);
+    }
+
+    QStringList buchungen;
+    for (const QJsonValue &wert : buch.value("Buchungen").toArray()) {
+        const QJsonObject b = wert.toObject();
+        QStringList felder;
+        for (const char *name : {"Nr", "Einnahmen", "Ausgaben", "Konto", "Bestand", "Datum", "Text"})
+            felder << b.value(QLatin1String(name)).toString();
+        buchungen << felder.join(u'|');
+    }
+    QCOMPARE(buchungen, (QStringList{QStringLiteral("%1|1.234,56||8400|1.334,56|05.01.|Verkauf; bar").arg(nummerierung),
+                                     QStringLiteral("%1||1.300,00||34,56|06.01.|Kassenänderung").arg(nummerierung + 1)}));
+}
+
+void TestCli::betraegeNachUmgebung()
+{
+    const Lauf lauf = Starte({QStringLiteral("show"), QStringLiteral("--json"), pfad(7)}, QStringLiteral("en_US.UTF-8"));
+    QCOMPARE(lauf.status, 0);
+    const QJsonObject buch = QJsonDocument::fromJson(lauf.aus).object();
+    QCOMPARE(buch.value("Anfangsbestand").toString(), QStringLiteral("100.00"));
+    QCOMPARE(buch.value("Buchungen").toArray().at(0).toObject().value("Bestand").toString(), QStringLiteral("1,334.56"));
+}
+
+void TestCli::tabelle()
+{
+    const Lauf lauf = Starte({QStringLiteral("show"), pfad(7)});
+    QCOMPARE(lauf.status, 0);
+    QCOMPARE(QString::fromUtf8(lauf.aus),
+             u"Name:            Kasse Süd\n"
+             "Jahr:            2025\n"
+             "Anfangsbestand:  100,00 EUR\n"
+             "Kontonummer:     1000\n"
+             "Überschrift:     Kassenbericht\n"
+             "Nummerierung:    10\n"
+             "Minuswarnung:    ja\n"
+             "Dateiversion:    7\n"
+             "\n"
+             "Nr  Einnahmen  Ausgaben  Konto   Bestand  Datum   Text\n"
+             "10   1.234,56            8400   1.334,56  05.01.  Verkauf; bar\n"
+             "11             1.300,00            34,56  06.01.  Kassenänderung\n"_qs);
+}
+
+void TestCli::convertSchreibtWieSpeichere_data()
+{
+    QTest::addColumn<int>("generation");
+    for (int g = 1; g <= 7; ++g)
+        QTest::addRow("%d", g) << g;
+}
+
+void TestCli::convertSchreibtWieSpeichere()
+{
+    QFETCH(int, generation);
+    const QTemporaryDir ziel;
+    const QString aus = ziel.filePath(QStringLiteral("aus.qor"));
+    const Lauf lauf = Starte({QStringLiteral("convert"), pfad(generation), aus});
+    QCOMPARE(lauf.status, 0);
+    QVERIFY(lauf.fehler.isEmpty());
+
+    // The same steps as the program at start, then the writer.
+    TKassenbuch buch;
+    NeuesKassenbuch(buch, QString());
+    LadeStandardbelegung(buch, Programmordner());
+    buch.Minuswarnung = true;
+    QVERIFY(OeffneKassenbuch(buch, pfad(generation), Programmordner()).Ok);
+    const QString erwartet = ziel.filePath(QStringLiteral("erwartet.qor"));
+    QVERIFY(Speichere(buch, erwartet).Ok);
+    QCOMPARE(LiesDatei(aus), LiesDatei(erwartet));
+    QVERIFY(LiesDatei(aus).startsWith("Qorvik<#Ver.12.0#>\r\nKasse S\xC3\xBC" "d\r\n"));
+}
+
+void TestCli::dateifehler_data()
+{
+    QTest::addColumn<QByteArray>("datei"); // null: no input file
+    QTest::addColumn<bool>("zielordnerFehlt");
+    QTest::addColumn<QString>("meldung");  // %1 input, %2 output
+
+    QTest::newRow("booking line of three fields")
+        << QByteArray("Qorvik<#Ver.12.0#>\r\nKasse\r\n2025\r\n0,00\r\nEUR\r\n1000\r\nX\r\n1\r\n") + Tastenzeilen(24)
+               + "S;1,00;8400\r\n"
+        << false
+        << u"Die Datei %1 kann nicht gelesen werden.\n\nZeile 33: Die Buchungszeile hat weniger als fünf Felder.\n"_qs;
+    QTest::newRow("no input file") << QByteArray() << false << QStringLiteral("Die Datei %1 kann nicht gelesen werden.\n");
+    QTest::newRow("output folder missing")
+        << Buch(7) << true << QStringLiteral("Die Datei %2 kann nicht geschrieben werden.\n");
+}
+
+void TestCli::dateifehler()
+{
+    QFETCH(QByteArray, datei);
+    QFETCH(bool, zielordnerFehlt);
+    QFETCH(QString, meldung);
+
+    const QTemporaryDir ordner;
+    const QString ein = ordner.filePath(QStringLiteral("ein.qor"));
+    const QString aus = ordner.filePath(zielordnerFehlt ? QStringLiteral("fehlt/aus.qor") : QStringLiteral("aus.qor"));
+    if (!datei.isNull())
+        SchreibeDatei(ein, datei);
+    meldung.replace(QStringLiteral("%1"), ein).replace(QStringLiteral("%2"), aus);
+
+    if (!zielordnerFehlt) {
+        const Lauf zeigen = Starte({QStringLiteral("show"), QStringLiteral("--json"), ein});
+        QCOMPARE(zeigen.status, 1);
+        QVERIFY(zeigen.aus.isEmpty());
+        QCOMPARE(QString::fromUtf8(zeigen.fehler), meldung);
+    }
+    const Lauf wandeln = Starte({QStringLiteral("convert"), ein, aus});
+    QCOMPARE(wandeln.status, 1);
+    QCOMPARE(QString::fromUtf8(wandeln.fehler), meldung);
+    QVERIFY(!QFileInfo::exists(aus));
+}
+
+void TestCli::aufruf_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("anfang"); // start of the output (stdout for --help, else stderr)
+
+    QTest::newRow("help") << QStringList{"--help"} << 0 << QStringLiteral("Aufruf:\n");
+    QTest::newRow("nothing") << QStringList() << 2 << QStringLiteral("Kein Befehl angegeben.\nAufruf:\n");
+    QTest::newRow("unknown command") << QStringList{"drucken"} << 2
+                                     << QStringLiteral("Unbekannter Befehl: drucken\nAufruf:\n");
+    QTest::newRow("show without book") << QStringList{"show"} << 2 << u"Falsche Argumente für show.\n"_qs;
+    QTest::newRow("show with unknown option") << QStringList{"show", "--xml", "a.qor"} << 2
+                                              << u"Falsche Argumente für show.\n"_qs;
+    QTest::newRow("convert with one file") << QStringList{"convert", "a.qor"} << 2
+                                           << QStringLiteral("convert braucht eine Eingabe- und eine Ausgabedatei.\n");
+}
+
+void TestCli::aufruf()
+{
+    QFETCH(QStringList, argumente);
+    QFETCH(int, status);
+    QFETCH(QString, anfang);
+    const Lauf lauf = Starte(argumente);
+    QCOMPARE(lauf.status, status);
+    const QString ausgabe = QString::fromUtf8(status == 0 ? lauf.aus : lauf.fehler);
+    QVERIFY2(ausgabe.startsWith(anfang), qPrintable(ausgabe));
+    QVERIFY(ausgabe.contains(QStringLiteral("qorvik-cli convert EIN AUS")));
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
