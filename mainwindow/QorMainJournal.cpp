@@ -35,9 +35,15 @@ void TfrmQorMain::SetLeerZeile(int p)
     auto &zeilen = m_buch.Buchungen;
     m_journal->beginEinfuegen(p);
     zeilen.insert(p, TBuchung());
-    // A row inserted between bookings is numbered at once; the rows below move down by one.
-    for (int i = p; i < zeilen.size() - 1; ++i)
-        zeilen[i].Nr = QString::number(i + m_buch.Nummerierung);
+    // A row inserted between bookings is numbered at once; the rows below move down by one. Every
+    // row held its position's number, so each row takes its successor's number text and only the
+    // last booking needs a new one.
+    const int letzte = int(zeilen.size()) - 1;
+    if (p < letzte) {
+        for (int i = p; i < letzte; ++i)
+            zeilen[i].Nr.swap(zeilen[i + 1].Nr);
+        zeilen[letzte].Nr = QString::number(letzte + m_buch.Nummerierung);
+    }
     m_journal->endEinfuegen();
     m_journal->zeilenGeaendert(p + 1, int(zeilen.size()) - 1);
     WaehleZeile(p);
