@@ -62,6 +62,9 @@ QString Begleitdatei(const QString &buchdatei)
 QString ImportiereTastenbelegung(TKassenbuch &buch, const QString &datei)
 {
     const QString name = QFileInfo(datei).fileName();
+    QByteArray daten;
+    if (!LiesDateiInhalt(datei, daten))
+        return DateiFehlt(name);
     const int generation = DateiVersion(datei);
     if (generation == 1)
         return QStringLiteral("Die Datei ") + name + QStringLiteral(" enthält keine Tastaturbelegung.");
@@ -76,9 +79,6 @@ QString ImportiereTastenbelegung(TKassenbuch &buch, const QString &datei)
         return {};
     }
 
-    QByteArray daten;
-    if (!LiesDateiInhalt(datei, daten))
-        return DateiFehlt(name);
     Zeilenleser zeilen(daten);
     for (int i = generation == 7 ? 8 : 6; i > 0; --i)
         zeilen.naechste();

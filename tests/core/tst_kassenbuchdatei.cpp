@@ -267,6 +267,7 @@ void TestKassenbuchDatei::schreibenUndWiederLesen()
     buch.Nummerierung = 0;
     buch.Funktionstasten[0] = {QStringLiteral("Porto"), QStringLiteral("4930"), true};
     buch.Funktionstasten[1] = {QString(), QStringLiteral("1234567"), false};
+    buch.Funktionstasten[2] = {QStringLiteral("Lang"), QStringLiteral("123456789"), false}; // from a key file
     buch.Funktionstasten[3] = {Umlaute35.left(30), QString(), false};
     buch.Buchungen.append({{}, QStringLiteral("1.234,56"), {}, QStringLiteral("8400"), {}, QStringLiteral("05.01."),
                            QStringLiteral("Verkauf; bar;")});
@@ -279,7 +280,7 @@ void TestKassenbuchDatei::schreibenUndWiederLesen()
     QVERIFY(!buch.Geaendert);
 
     QByteArray erwartet = "Qorvik<#Ver.12.0#>\r\nKasse S\xC3\xBC" "d\r\n2025\r\n-123456,78\r\nEUR\r\n1000\r\n"
-                          "Kassenabrechnung\r\n0\r\n+   4930Porto\r\n-1234567\r\n-       \r\n-       "
+                          "Kassenabrechnung\r\n0\r\n+   4930Porto\r\n-1234567\r\n-1234567Lang\r\n-       "
                           + Umlaute35.left(30).toUtf8() + "\r\n";
     for (int n = 5; n <= 24; ++n)
         erwartet += "-       \r\n";
@@ -289,6 +290,7 @@ void TestKassenbuchDatei::schreibenUndWiederLesen()
     TKassenbuch gelesen;
     QVERIFY(OeffneKassenbuch(gelesen, erste, QString()).Ok);
     QCOMPARE(Buchungen(gelesen), Buchungen(buch));
+    QCOMPARE(Taste(gelesen.Funktionstasten[2]), QStringLiteral("-|1234567|Lang")); // cut to its 7 places
     QCOMPARE(Taste(gelesen.Funktionstasten[3]), Taste(buch.Funktionstasten[3]));
     const QString zweite = pfad(QStringLiteral("zweite.qor"));
     QVERIFY(Speichere(gelesen, zweite).Ok);

@@ -163,7 +163,7 @@ void TestTastenbelegung::ladeStandardbelegung()
 void TestTastenbelegung::importieren_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("datei");
+    QTest::addColumn<QByteArray>("datei"); // null: a folder of that name
     QTest::addColumn<QByteArray>("begleitdatei"); // "<name>.tas" beside it, null for none
     QTest::addColumn<QString>("meldung");
     QTest::addColumn<QStringList>("tasten"); // keys 1, 12 and 13
@@ -172,6 +172,9 @@ void TestTastenbelegung::importieren_data()
     const QString taste13 = u"-|12345|Bürobedarf"_qs;
     const QByteArray kopf = "Kasse\r\n2025\r\n10,00\r\nEUR\r\n1000\r\n";
 
+    QTest::newRow("book that cannot be read")
+        << QStringLiteral("ordner.qor") << QByteArray() << QByteArray()
+        << QStringLiteral("Die Datei ordner.qor kann nicht gelesen werden.") << QStringList{Alt, Alt, Alt};
     QTest::newRow("1: no key assignment")
         << QStringLiteral("alt1.qor") << QByteArray("Kasse\r\n2025\r\n 500\r\n") << QByteArray()
         << QStringLiteral("Die Datei alt1.qor enthält keine Tastaturbelegung.") << QStringList{Alt, Alt, Alt};
@@ -210,7 +213,10 @@ void TestTastenbelegung::importieren()
     QFETCH(QStringList, tasten);
 
     const QTemporaryDir ordner;
-    SchreibeDatei(ordner.filePath(name), datei);
+    if (datei.isNull())
+        QVERIFY(QDir().mkdir(ordner.filePath(name)));
+    else
+        SchreibeDatei(ordner.filePath(name), datei);
     if (!begleitdatei.isNull())
         SchreibeDatei(ordner.filePath(QFileInfo(name).completeBaseName() + QStringLiteral(".tas")), begleitdatei);
 
