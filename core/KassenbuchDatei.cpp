@@ -84,8 +84,8 @@ private:
     // The next line, converted to UTF-8 as the generation wants for its texts.
     QByteArray textzeile();
     QString text() { return QString::fromUtf8(textzeile()); }
-    // The next line taken over as it stands (generation 1 converts every line).
-    QString rohtext() { return m_generation == 1 ? text() : QString::fromUtf8(m_zeilen.naechste()); }
+    // The next line taken over as it stands (generations 2 to 7; generation 1 converts every line).
+    QString rohtext() { return QString::fromUtf8(m_zeilen.naechste()); }
     QString getrimmt() { return Trimme(text()).toString(); }
 
     bool fehler(const QString &grund);
