@@ -498,7 +498,6 @@ void TfrmQorMain::FormShow()
     if (m_angezeigt)
         return;
     m_angezeigt = true;
-    QGuiApplication::setApplicationDisplayName(VersionsInfo(QStringLiteral("ProductName")));
 
     QSettings store(QStringLiteral("Velt"), QStringLiteral("Qorvik"));
     m_einstellungen = LeseEinstellungen(store);
