@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -65,6 +66,27 @@ std::optional<Zahl> GanzeZahl(QByteArrayView zeile)
     return Zahl(negativ ? -wert : wert);
 }
 
+// Dates and accounts repeat through a journal: equal texts share one string, which spares an
+// allocation per booking and field. The number of texts kept is bounded.
+class Textvorrat
+{
+public:
+    QString text(QByteArrayView bytes)
+    {
+        const auto it = m_texte.constFind(QByteArray::fromRawData(bytes.data(), bytes.size()));
+        if (it != m_texte.cend())
+            return *it;
+        QString neu = QString::fromUtf8(bytes);
+        if (m_texte.size() < Hoechstzahl)
+            m_texte.insert(bytes.toByteArray(), neu);
+        return neu;
+    }
+
+private:
+    static constexpr qsizetype Hoechstzahl = 4096;
+    QHash<QByteArray, QString> m_texte;
+};
+
 // Reads one book file of a known generation into a fresh copy of the open book.
 class Buchleser
 {
@@ -104,6 +126,7 @@ private:
     Zeilenleser m_zeilen;
     BetragFormat m_format;
     Betrag m_bestand = 0;
+    Textvorrat m_vorrat;
     QString m_meldung;
 };
 
@@ -251,8 +274,8 @@ bool Buchleser::buchungszeile()
     if (m_bestand < 0)
         m_buch.Minuswarnung = false;
     b.Bestand = m_format.format(m_bestand);
-    b.Konto = QString::fromUtf8(felder[2]);
-    b.Datum = QString::fromUtf8(felder[3]);
+    b.Konto = m_vorrat.text(felder[2]);
+    b.Datum = m_vorrat.text(felder[3]);
     b.Text = QString::fromUtf8(felder[4]);
     b.Nr = QString::number(m_buch.Buchungen.size() + m_buch.Nummerierung);
     m_buch.Buchungen.append(std::move(b));
