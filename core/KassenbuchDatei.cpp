@@ -4,7 +4,6 @@
 #include "core/Tastenbelegung.h"
 #include "core/Textzeilen.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -42,9 +41,9 @@ Betrag BetragAus(QByteArrayView feld)
     return StrToBetrag(QStringView(puffer, feld.size()));
 }
 
-// A whole number with an optional sign, blanks around it allowed.
-template <typename Zahl>
-std::optional<Zahl> GanzeZahl(QByteArrayView zeile)
+// A signed 32-bit whole number with an optional sign; blanks and control characters around it
+// are allowed.
+std::optional<qint32> GanzeZahl(QByteArrayView zeile)
 {
     zeile = Trimme(zeile);
     bool negativ = false;
@@ -54,7 +53,7 @@ std::optional<Zahl> GanzeZahl(QByteArrayView zeile)
     }
     if (zeile.isEmpty())
         return std::nullopt;
-    constexpr qint64 grenze = std::numeric_limits<Zahl>::max();
+    constexpr qint64 grenze = std::numeric_limits<qint32>::max();
     qint64 wert = 0;
     for (const char c : zeile) {
         if (c < '0' || c > '9')
@@ -63,7 +62,7 @@ std::optional<Zahl> GanzeZahl(QByteArrayView zeile)
         if (wert > grenze)
             return std::nullopt;
     }
-    return Zahl(negativ ? -wert : wert);
+    return qint32(negativ ? -wert : wert);
 }
 
 // Dates and accounts repeat through a journal: equal texts share one string, which spares an
@@ -149,7 +148,7 @@ bool Buchleser::fehler(const QString &grund)
 
 std::optional<qint64> Buchleser::centZeile(const QString &grund)
 {
-    const auto cent = GanzeZahl<qint32>(textzeile());
+    const auto cent = GanzeZahl(textzeile());
     if (!cent)
         fehler(grund);
     return cent;
@@ -178,7 +177,7 @@ bool Buchleser::kopf()
     if (m_generation < 7)
         return true;
     m_buch.Ueberschrift = text();
-    const auto nummerierung = GanzeZahl<qint32>(m_zeilen.naechste());
+    const auto nummerierung = GanzeZahl(m_zeilen.naechste());
     if (!nummerierung)
         return fehler(QStringLiteral("Die Nummerierung ist keine ganze Zahl."));
     m_buch.Nummerierung = *nummerierung;
@@ -200,7 +199,7 @@ bool Buchleser::buchungGeneration1()
 {
     TBuchung b;
     const QByteArray betragZeile = textzeile();
-    const auto betrag = GanzeZahl<qint32>(betragZeile);
+    const auto betrag = GanzeZahl(betragZeile);
     if (!betrag)
         return fehler(QStringLiteral("Der Betrag ist keine Zahl."));
     const QString betragText = m_format.format(qAbs(*betrag) * 100);
