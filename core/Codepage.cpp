@@ -61,6 +61,8 @@ struct Tabellen
         for (int b = 0x80; b < 0xA0; ++b)
             if (ansi[b] == KeinZeichen)
                 ansi[b] = char16_t(b);
+        // Without iconv's code page modules only ASCII is known; the rest shows as replaced.
+        std::replace(ansi.begin(), ansi.end(), KeinZeichen, char16_t(QChar::ReplacementCharacter));
         for (int b = 0; b < 128; ++b)
             ansiRueck[b] = {ansi[b + 128], static_cast<unsigned char>(b + 128)};
         std::sort(ansiRueck.begin(), ansiRueck.end());
