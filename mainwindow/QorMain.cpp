@@ -5,12 +5,16 @@
 #include "controls/NumberEdit.h"
 #include "dialogs/Dateidialogdienst.h"
 #include "dialogs/Meldungsdienst.h"
+#include "dialogs/QorEinstell.h"
+#include "core/Programmordner.h"
+#include "core/Tastenbelegung.h"
 #include "mainwindow/Bilder.h"
 #include "mainwindow/JournalModel.h"
 #include "mainwindow/Version.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QApplication>
 #include <QHBoxLayout>
@@ -83,6 +87,7 @@ TfrmQorMain::TfrmQorMain(Meldungsdienst *meldungen, Dateidialogdienst *dateidial
     m_meldungen = meldungen ? meldungen : m_eigeneMeldungen.get();
     m_dateidialoge = dateidialoge ? dateidialoge : m_eigeneDateidialoge.get();
     m_journal = new JournalModel(m_buch, m_einstellungen, this);
+    Argumente = QCoreApplication::arguments().mid(1);
     Druckschrift.setStyle(QFont::StyleNormal);
     Druckschrift.setWeight(QFont::Normal);
 
@@ -117,6 +122,8 @@ TfrmQorMain::TfrmQorMain(Meldungsdienst *meldungen, Dateidialogdienst *dateidial
     for (QWidget *feld : std::initializer_list<QWidget *>{edName, nedJahr, nedAnfangsbestand, ediDatum, nedEin,
                                                           nedAus, numKonto, ediText})
         feld->installEventFilter(this);
+
+    frmQorEinstell = new TfrmQorEinstell(m_einstellungen, m_buch, *m_meldungen, *m_dateidialoge, this);
 
     const int breite = 2 * ListenAbstand + ListenBreite;
     setFixedWidth(breite);
@@ -171,6 +178,12 @@ void TfrmQorMain::erstelleAktionen()
     A_HilfeInfo = aktion(this, "A_HilfeInfo", QStringLiteral("Programminfo..."),
                          QStringLiteral(" Programm-Info anzeigen "), TBild::Info);
 
+    connect(A_DatOeffnen, &QAction::triggered, this, &TfrmQorMain::A_DatOeffnenExecute);
+    connect(A_DatSpeichern, &QAction::triggered, this, &TfrmQorMain::A_DatSpeichernExecute);
+    connect(A_DatSpeichernUnter, &QAction::triggered, this, &TfrmQorMain::A_DatSpeichernUnterExecute);
+    connect(A_DatNeu, &QAction::triggered, this, &TfrmQorMain::A_DatNeuExecute);
+    connect(A_DatNeuJahr, &QAction::triggered, this, &TfrmQorMain::A_DatNeuJahrExecute);
+    connect(A_DatEinstellungen, &QAction::triggered, this, &TfrmQorMain::A_DatEinstellungenExecute);
     connect(A_DatBeenden, &QAction::triggered, this, &TfrmQorMain::A_DatBeendenExecute);
     connect(A_BuchBearbeiten, &QAction::triggered, this, &TfrmQorMain::A_BuchBearbeitenExecute);
     connect(A_BuchLoeschen, &QAction::triggered, this, &TfrmQorMain::A_BuchLoeschenExecute);
@@ -197,6 +210,7 @@ void TfrmQorMain::erstelleMenues()
         QAction *item = menDatZuletztGeoeffnet->addAction(Bild(TBild::Zuletzt), QString());
         item->setObjectName(QStringLiteral("menZuletztGeoeffnet%1").arg(i));
         item->setVisible(false);
+        connect(item, &QAction::triggered, this, [this, i] { ZuletztGeoeffnetClick(i); });
         ZuletztGeoeffnetItems[i] = item;
     }
     menDatZuletztGeoeffnet->setEnabled(false);
@@ -508,12 +522,20 @@ void TfrmQorMain::FormShow()
     passeSpaltenAn();
 
     NeuesKassenbuch();
+    LadeStandardbelegung(m_buch, Programmordner());
     setzeBetragsmasken();
     m_buch.Minuswarnung = true;
     setzeAnfangsbestandMaske();
     m_programmtitel = Programmtitel();
     setWindowTitle(m_programmtitel);
     m_journal->darstellungGeaendert();
+
+    // The book named on the command line, else the one open at the last exit.
+    const QString argument = Argumente.value(0);
+    if (QFileInfo(argument).isFile() && QFileInfo(argument).suffix().toLower() == QLatin1String("qor"))
+        Oeffne(argument);
+    else if (m_einstellungen.LetzteLaden && QFileInfo(m_einstellungen.ZuletztOffen).isFile())
+        Oeffne(m_einstellungen.ZuletztOffen);
 }
 
 bool TfrmQorMain::FormCloseQuery()
@@ -522,13 +544,11 @@ bool TfrmQorMain::FormCloseQuery()
     m_einstellungen.FensterMainVonLinks = x();
     m_einstellungen.FensterMainHoehe = height();
     m_einstellungen.ZuletztOffen = m_buch.Ordner + m_buch.Dateiname;
-    return true;
+    return SpeichernCheck();
 }
 
 void TfrmQorMain::FormClose()
 {
-    for (int i = 0; i < AnzahlZuletztGeoeffnet; ++i)
-        m_einstellungen.ZuletztGeoeffnet[i] = ZuletztGeoeffnetItems[i]->data().toString();
     QSettings store(QStringLiteral("Velt"), QStringLiteral("Qorvik"));
     SchreibeEinstellungen(store, m_einstellungen);
 }
@@ -553,7 +573,6 @@ void TfrmQorMain::zeigeZuletztGeoeffnet()
     for (int i = 0; i < AnzahlZuletztGeoeffnet; ++i) {
         const QString &pfad = m_einstellungen.ZuletztGeoeffnet[i];
         QAction *item = ZuletztGeoeffnetItems[i];
-        item->setData(pfad);
         item->setText(QString(pfad).replace(u'&', QStringLiteral("&&")));
         item->setVisible(!pfad.isEmpty());
     }

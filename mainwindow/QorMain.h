@@ -26,6 +26,7 @@ class QProxyStyle;
 class QTableView;
 class QToolBar;
 class TDecimalNumberEdit;
+class TfrmQorEinstell;
 class TNumberEdit;
 struct TMeldung;
 
@@ -71,8 +72,26 @@ public:
 
     void A_BuchBearbeitenExecute();
     void A_BuchLoeschenExecute();
-    void A_DatBeendenExecute();
     void ActionListUpdate();
+
+    // File commands
+    // True when the open book may be dropped: unchanged, saved on request, or dropped on request.
+    bool SpeichernCheck();
+    // Opens a book file; a missing file is ignored, one that cannot be read leaves everything as it was.
+    void Oeffne(const QString &pfad);
+    // Puts a path at the top of the recent files.
+    void UpdateZuletztGeoeffnet(const QString &pfad);
+    void ZuletztGeoeffnetClick(int item);
+    void A_DatOeffnenExecute();
+    void A_DatSpeichernExecute();
+    void A_DatSpeichernUnterExecute();
+    void A_DatNeuExecute();
+    void A_DatNeuJahrExecute();
+    void A_DatEinstellungenExecute();
+    void A_DatBeendenExecute();
+
+    // Command-line arguments after the program name; the first may name a book to open at start.
+    QStringList Argumente;
 
     // Replaces the selected booking on the next commit; ends whenever the selection moves.
     bool BearbeitenModus = false;
@@ -117,6 +136,8 @@ public:
     TNumberEdit *numKonto;
     QLineEdit *ediText;
 
+    TfrmQorEinstell *frmQorEinstell;
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -134,6 +155,8 @@ private:
     void setzeBetragsmasken();
     void setzeAnfangsbestandMaske();
     QString Fenstertitel() const;
+    void speichere(const QString &pfad);
+    void zeigeEinstellungen(bool dateieinstellungen);
     QMessageBox::StandardButton Melde(const TMeldung &meldung);
 
     // Entry row handlers

@@ -83,8 +83,10 @@ struct Testfenster
     SkriptDateidialogdienst dateidialoge;
     std::unique_ptr<TfrmQorMain> fenster;
 
-    Testfenster() : fenster(std::make_unique<TfrmQorMain>(&meldungen, &dateidialoge))
+    explicit Testfenster(const QStringList &argumente = {})
+        : fenster(std::make_unique<TfrmQorMain>(&meldungen, &dateidialoge))
     {
+        fenster->Argumente = argumente;
         fenster->show();
         QApplication::setActiveWindow(fenster.get());
         fenster->activateWindow();

@@ -122,7 +122,7 @@ void TestStart::zuletztGeoeffnet()
     QVERIFY(w->menDatZuletztGeoeffnet->isEnabled());
     for (int i = 0; i < AnzahlZuletztGeoeffnet; ++i)
         QCOMPARE(w->ZuletztGeoeffnetItems[i]->isVisible(), i == 0 || i == 4);
-    QCOMPARE(w->ZuletztGeoeffnetItems[0]->data().toString(), QStringLiteral("/daten/a&b.qor"));
+    QCOMPARE(w->Einstellungen().ZuletztGeoeffnet[0], QStringLiteral("/daten/a&b.qor"));
     QCOMPARE(w->ZuletztGeoeffnetItems[0]->text(), QStringLiteral("/daten/a&&b.qor"));
     QVERIFY(w->close());
     QSettings store = einstellungen();

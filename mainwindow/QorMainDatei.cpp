@@ -1,0 +1,228 @@
+// The file commands: open, recent files, save, save under a new name, new book, new year, settings,
+// and the question that protects unsaved changes.
+
+#include "mainwindow/QorMain.h"
+
+#include "controls/DecimalNumberEdit.h"
+#include "core/KassenbuchDatei.h"
+#include "core/Programmordner.h"
+#include "core/Tastenbelegung.h"
+#include "dialogs/Dateidialogdienst.h"
+#include "dialogs/Meldungsdienst.h"
+#include "dialogs/QorEinstell.h"
+#include "mainwindow/JournalModel.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace {
+
+const QString DateiFilter = QStringLiteral("Kassenbuchdateien (*.qor)");
+
+// The busy cursor for as long as the object lives.
+struct Sanduhr
+{
+    Sanduhr() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Sanduhr() { QGuiApplication::restoreOverrideCursor(); }
+    Sanduhr(const Sanduhr &) = delete;
+    Sanduhr &operator=(const Sanduhr &) = delete;
+};
+
+QString vorhandenerOrdner(const QString &ordner)
+{
+    return !ordner.isEmpty() && QDir(ordner).exists() ? ordner : QString();
+}
+
+} // namespace
+
+bool TfrmQorMain::SpeichernCheck()
+{
+    if (!m_buch.Geaendert)
+        return true;
+    const auto antwort = Melde(Frage(QStringLiteral("Speichern"),
+                                     QStringLiteral("Das Kassenbuch wurde bearbeitet, aber noch nicht gespeichert."
+                                                    "\r\n\r\nSoll das Kassenbuch jetzt gespeichert werden?"),
+                                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes));
+    if (antwort == QMessageBox::Yes) {
+        A_DatSpeichernExecute();
+        return !m_buch.Geaendert;
+    }
+    return antwort == QMessageBox::No;
+}
+
+void TfrmQorMain::Oeffne(const QString &pfad)
+{
+    if (!QFileInfo(pfad).isFile())
+        return;
+    TKassenbuch gelesen = m_buch;
+    TDateiErgebnis ergebnis;
+    {
+        Sanduhr sanduhr;
+        ergebnis = OeffneKassenbuch(gelesen, pfad, Programmordner());
+    }
+    if (!ergebnis.Ok) {
+        Melde(Fehlermeldung(QStringLiteral("Öffnen"), ergebnis.Meldung));
+        return;
+    }
+    m_journal->beginNeu();
+    m_buch = std::move(gelesen);
+    m_journal->endNeu();
+    UpdateZuletztGeoeffnet(pfad);
+    BearbeitenModus = false;
+    setWindowTitle(Fenstertitel());
+    edName->setText(m_buch.Name);
+    nedJahr->setText(m_buch.Jahr);
+    lblWaehrung->setText(m_buch.Waehrung);
+    setzeAnfangsbestandMaske();
+    nedAnfangsbestand->setValue(double(m_buch.Anfangsbestand) / 10000);
+    nedAnfangsbestand->setText(FormatBetrag(m_buch.Anfangsbestand, QStringLiteral("0.00")));
+    WaehleZeile(m_journal->Platzhalter());
+    ResetEingabe();
+    m_buch.Geaendert = false;
+    ediDatum->setFocus(Qt::OtherFocusReason);
+    ActionListUpdate();
+}
+
+void TfrmQorMain::UpdateZuletztGeoeffnet(const QString &pfad)
+{
+    auto &liste = m_einstellungen.ZuletztGeoeffnet;
+    // The path moves to the top; a new one pushes the last entry out.
+    auto ende = std::find(liste.begin(), liste.end(), pfad);
+    if (ende == liste.end())
+        ende = liste.end() - 1;
+    std::move_backward(liste.begin(), ende, ende + 1);
+    liste.front() = pfad;
+    zeigeZuletztGeoeffnet();
+}
+
+void TfrmQorMain::ZuletztGeoeffnetClick(int item)
+{
+    if (SpeichernCheck())
+        Oeffne(m_einstellungen.ZuletztGeoeffnet.at(item));
+}
+
+void TfrmQorMain::A_DatOeffnenExecute()
+{
+    if (!SpeichernCheck())
+        return;
+    TDateiDialog dialog;
+    dialog.Titel = QStringLiteral("Datei öffnen");
+    dialog.Filter = DateiFilter;
+    dialog.Ordner = vorhandenerOrdner(m_buch.Ordner);
+    const QString pfad = m_dateidialoge->oeffnen(dialog);
+    if (!pfad.isEmpty())
+        Oeffne(pfad);
+}
+
+void TfrmQorMain::speichere(const QString &pfad)
+{
+    TDateiErgebnis ergebnis;
+    {
+        Sanduhr sanduhr;
+        ergebnis = Speichere(m_buch, pfad);
+    }
+    if (ergebnis.Ok)
+        UpdateZuletztGeoeffnet(pfad);
+    else
+        Melde(Warnmeldung(QStringLiteral("Speichern"), ergebnis.Meldung));
+}
+
+void TfrmQorMain::A_DatSpeichernExecute()
+{
+    if (m_buch.Dateiname == UnbenanntDateiname)
+        A_DatSpeichernUnterExecute();
+    else
+        speichere(m_buch.Ordner + m_buch.Dateiname);
+}
+
+void TfrmQorMain::A_DatSpeichernUnterExecute()
+{
+    TDateiDialog dialog;
+    dialog.Titel = QStringLiteral("Datei speichern");
+    dialog.Filter = DateiFilter;
+    dialog.Ordner = vorhandenerOrdner(m_buch.Ordner);
+    if (m_buch.Dateiname != UnbenanntDateiname)
+        dialog.Dateiname = m_buch.Dateiname;
+    const QString pfad = m_dateidialoge->speichern(dialog);
+    if (pfad.isEmpty())
+        return;
+
+    const QFileInfo info(pfad);
+    const QString ordner = MitSchraegstrich(info.absolutePath());
+    QString name = info.fileName();
+    const int punkt = name.lastIndexOf(u'.');
+    if (punkt >= 0)
+        name.truncate(punkt);
+    name += QStringLiteral(".qor");
+
+    if (QFileInfo::exists(ordner + name)) {
+        const auto antwort = Melde(Frage(QStringLiteral("Speichern"),
+                                         QStringLiteral("Eine Datei mit dem Namen \r\n") + ordner + name
+                                             + QStringLiteral(" ist bereits vorhanden.\r\n\r\nSoll die Datei "
+                                                              "überschrieben werden?"),
+                                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No));
+        if (antwort != QMessageBox::Yes)
+            return;
+    }
+    m_buch.Ordner = ordner;
+    m_buch.Dateiname = name;
+    speichere(ordner + name);
+    setWindowTitle(Fenstertitel());
+}
+
+void TfrmQorMain::A_DatNeuExecute()
+{
+    if (!SpeichernCheck())
+        return;
+    NeuesKassenbuch();
+    LadeStandardbelegung(m_buch, Programmordner());
+    m_buch.Minuswarnung = true;
+    setzeAnfangsbestandMaske();
+    zeigeEinstellungen(true);
+}
+
+void TfrmQorMain::A_DatNeuJahrExecute()
+{
+    const QString name = m_buch.Name;
+    const int jahr = int(nedJahr->Value());
+    const Betrag schluss = m_buch.Buchungen.isEmpty() ? m_buch.Anfangsbestand
+                                                      : StrToBetrag(m_buch.Buchungen.last().Bestand);
+    if (!SpeichernCheck())
+        return;
+    NeuesKassenbuch();
+    // Both fields act like edits: the book takes the values and is marked changed.
+    edName->setText(name);
+    nedJahr->setText(QString::number(jahr + 1));
+    m_buch.Anfangsbestand = schluss;
+    setzeAnfangsbestandMaske();
+    nedAnfangsbestand->setValue(double(schluss) / 10000);
+    nedAnfangsbestand->setText(FormatBetrag(schluss, QStringLiteral("0.00")));
+}
+
+void TfrmQorMain::A_DatEinstellungenExecute()
+{
+    zeigeEinstellungen(false);
+}
+
+void TfrmQorMain::zeigeEinstellungen(bool dateieinstellungen)
+{
+    ResetEingabe();
+    if (dateieinstellungen)
+        frmQorEinstell->PageControl->setCurrentWidget(frmQorEinstell->tsDateieinstellungen);
+    if (frmQorEinstell->exec() == QDialog::Accepted) {
+        setzeAnfangsbestandMaske();
+        setzeBetragsmasken();
+        lblWaehrung->setText(m_buch.Waehrung);
+        if (frmQorEinstell->NummerierungGeaendert())
+            BestandUpdate(0);
+    }
+    ediDatum->setFocus(Qt::OtherFocusReason);
+    m_journal->darstellungGeaendert();
+}
