@@ -5,7 +5,7 @@
 #include <QDir>
 
 #include <algorithm>
-#include <cstdio>
+#include <iterator>
 
 const QString UnbenanntDateiname = QStringLiteral("Unbenannt.qor");
 const QString BetragMuster = QStringLiteral("#,##0.00");
@@ -63,12 +63,21 @@ namespace {
 // Writes a number into an existing text, reusing its buffer (numbers rewritten in place).
 void SetzeZahl(QString &ziel, int zahl)
 {
-    char ziffern[16];
-    const int laenge = std::snprintf(ziffern, sizeof ziffern, "%d", zahl);
-    if (ziel.size() == laenge && std::equal(ziffern, ziffern + laenge, ziel.cbegin()))
+    char16_t ziffern[12];
+    char16_t *ende = ziffern + std::size(ziffern);
+    char16_t *anfang = ende;
+    quint32 rest = zahl < 0 ? 0u - quint32(zahl) : quint32(zahl);
+    do {
+        *--anfang = char16_t(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (zahl < 0)
+        *--anfang = u'-';
+    const QStringView text(anfang, ende - anfang);
+    if (ziel == text)
         return;
-    ziel.resize(laenge);
-    std::copy(ziffern, ziffern + laenge, ziel.begin());
+    ziel.resize(text.size());
+    std::copy(text.begin(), text.end(), ziel.begin());
 }
 } // namespace
 
