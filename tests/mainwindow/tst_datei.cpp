@@ -1,0 +1,539 @@
+// The file commands on real files in temporary folders: the save question for every command that
+// asks it, save and save under, the recent files, new year, opening at start, a failed open or
+// save, and the settings dialog as the main window applies it.
+
+#include "Testdienste.h"
+
+#include "dialogs/QorEinstell.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using Col = JournalModel::Column;
+
+namespace {
+
+// A generation 7 book file, written byte by byte.
+QByteArray buchDatei(const QString &name, const QString &jahr, const QStringList &buchungen,
+                     const QString &waehrung = QStringLiteral("EUR"), const QString &anfang = QStringLiteral("0,00"))
+{
+    QByteArray d = "Qorvik<#Ver.12.0#>\r\n";
+    for (const QString &zeile : {name, jahr, anfang, waehrung, QStringLiteral("1000"),
+                                 QStringLiteral("Kassenabrechnung"), QStringLiteral("1")})
+        d += zeile.toUtf8() + "\r\n";
+    for (int n = 1; n <= AnzahlFunktionstasten; ++n)
+        d += n == 5 ? QByteArray("+   4910Porto\r\n") : QByteArray("-       \r\n");
+    for (const QString &b : buchungen)
+        d += b.toUtf8() + "\r\n";
+    return d;
+}
+
+void schreibe(const QString &pfad, const QByteArray &inhalt)
+{
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(inhalt);
+}
+
+QByteArray lies(const QString &pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int buchungszeilen(const QString &pfad)
+{
+    return int(lies(pfad).count("\r\n")) - 32;
+}
+
+// Closes the settings dialog once it runs modally; records whether it was shown.
+void schliesseEinstellungen(TfrmQorMain *w, bool *gezeigt)
+{
+    QTimer::singleShot(0, w, [w, gezeigt] {
+        if (w->frmQorEinstell->isVisible()) {
+            *gezeigt = true;
+            w->frmQorEinstell->reject();
+        }
+    });
+}
+
+} // namespace
+
+class TestDatei : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { Testumgebung(); }
+    void init();
+
+    void keineFrageWennUnveraendert();
+    void speichernFrage_data();
+    void speichernFrage();
+    void speichernNeuesBuch();
+    void ueberschreiben();
+    void endung_data();
+    void endung();
+    void speichernFehlgeschlagen();
+    void speichernFehlgeschlagenLaesstDateiGanz();
+    void zuletztGeoeffnet();
+    void neuesJahr();
+    void oeffnenFehlgeschlagen();
+    void startOeffnen_data();
+    void startOeffnen();
+    void einstellungen_data();
+    void einstellungen();
+    void neuZeigtDateieinstellungen();
+
+private:
+    QString pfad(const QString &name) const { return m_tmp->filePath(name); }
+    std::unique_ptr<QTemporaryDir> m_tmp;
+};
+
+void TestDatei::init()
+{
+    Testumgebung();
+    m_tmp = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_tmp->isValid());
+}
+
+void TestDatei::keineFrageWennUnveraendert()
+{
+    schreibe(pfad("a.qor"), buchDatei("Kasse A", "2024", {"S;10,00;;05.03.;Einlage"}));
+    schreibe(pfad("b.qor"), buchDatei("Kasse B", "2023", {}));
+    Testfenster w;
+    w.dateidialoge.Antworten << pfad("a.qor") << pfad("b.qor");
+    w->A_DatOeffnen->trigger();
+    QCOMPARE(w.buch().Name, QStringLiteral("Kasse A"));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Qorvik 12.0  -  a.qor"));
+    QCOMPARE(w->edName->text(), QStringLiteral("Kasse A"));
+    QCOMPARE(w->nedJahr->text(), QStringLiteral("2024"));
+    QCOMPARE(w.zelle(0, Col::Bestand), QStringLiteral("10,00"));
+    QCOMPARE(w->AusgewaehlteZeile(), 1);
+    QCOMPARE(w->ediDatum->text(), QStringLiteral("05.03"));
+    QCOMPARE(Testfenster::fokus(), w->ediDatum);
+    QVERIFY(!w.buch().Geaendert);
+    w->A_DatOeffnen->trigger();
+    QCOMPARE(w.buch().Name, QStringLiteral("Kasse B"));
+    QVERIFY(w.meldungen.Meldungen.isEmpty());
+    const TDateiDialog &dialog = w.dateidialoge.Aufrufe.last();
+    QCOMPARE(dialog.Titel, QStringLiteral("Datei öffnen"));
+    QCOMPARE(dialog.Filter, QStringLiteral("Kassenbuchdateien (*.qor)"));
+    QCOMPARE(dialog.Ordner, MitSchraegstrich(m_tmp->path()));
+}
+
+void TestDatei::speichernFrage_data()
+{
+    QTest::addColumn<QString>("befehl");
+    QTest::addColumn<int>("antwort");
+    for (const char *befehl : {"Öffnen", "Zuletzt geöffnet", "Neu", "Neues Jahr", "Beenden"}) {
+        QTest::addRow("%s, Ja", befehl) << QString::fromUtf8(befehl) << int(QMessageBox::Yes);
+        QTest::addRow("%s, Nein", befehl) << QString::fromUtf8(befehl) << int(QMessageBox::No);
+        QTest::addRow("%s, Abbrechen", befehl) << QString::fromUtf8(befehl) << int(QMessageBox::Cancel);
+    }
+}
+
+void TestDatei::speichernFrage()
+{
+    QFETCH(QString, befehl);
+    QFETCH(int, antwort);
+    schreibe(pfad("a.qor"), buchDatei("Kasse A", "2024", {"S;10,00;;05.03.;Einlage"}));
+    schreibe(pfad("b.qor"), buchDatei("Kasse B", "2024", {}));
+    Testfenster w;
+    w->Oeffne(pfad("b.qor"));
+    w->Oeffne(pfad("a.qor"));
+    w.buche(QStringLiteral("06.03"), QStringLiteral("5"), QString());
+    QVERIFY(w.buch().Geaendert);
+    w.meldungen.Antworten << QMessageBox::StandardButton(antwort);
+
+    bool einstellungenGezeigt = false;
+    if (befehl == "Öffnen") {
+        w.dateidialoge.Antworten << pfad("b.qor");
+        w->A_DatOeffnen->trigger();
+    } else if (befehl == "Zuletzt geöffnet") {
+        w->ZuletztGeoeffnetItems[1]->trigger();
+    } else if (befehl == "Neu") {
+        schliesseEinstellungen(w.fenster.get(), &einstellungenGezeigt);
+        w->A_DatNeu->trigger();
+    } else if (befehl == "Neues Jahr") {
+        w->A_DatNeuJahr->trigger();
+    } else {
+        w->A_DatBeenden->trigger();
+    }
+
+    QCOMPARE(w.meldungen.Titel(), QStringList{"Speichern"});
+    const TMeldung &frage = w.meldungen.Meldungen.first();
+    QCOMPARE(frage.Symbol, QMessageBox::Question);
+    QCOMPARE(frage.Knoepfe, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(frage.Vorgabe, QMessageBox::Yes);
+    QCOMPARE(frage.Text, QStringLiteral("Das Kassenbuch wurde bearbeitet, aber noch nicht gespeichert.\r\n\r\n"
+                                        "Soll das Kassenbuch jetzt gespeichert werden?"));
+    QCOMPARE(buchungszeilen(pfad("a.qor")), antwort == QMessageBox::Yes ? 2 : 1);
+
+    const bool weiter = antwort != QMessageBox::Cancel;
+    if (befehl == "Öffnen" || befehl == "Zuletzt geöffnet")
+        QCOMPARE(w.buch().Dateiname, weiter ? QStringLiteral("b.qor") : QStringLiteral("a.qor"));
+    else if (befehl == "Neu") {
+        QCOMPARE(w.buch().Dateiname, weiter ? UnbenanntDateiname : QStringLiteral("a.qor"));
+        QCOMPARE(einstellungenGezeigt, weiter);
+    } else if (befehl == "Neues Jahr")
+        QCOMPARE(w.buch().Jahr, weiter ? QStringLiteral("2025") : QStringLiteral("2024"));
+    else
+        QCOMPARE(w->isVisible(), !weiter);
+    if (!weiter) {
+        QCOMPARE(w.buch().Buchungen.size(), 2);
+        QVERIFY(w.buch().Geaendert);
+    }
+}
+
+void TestDatei::speichernNeuesBuch()
+{
+    Testfenster w;
+    w.buche(QStringLiteral("06.03"), QStringLiteral("5"), QString());
+    w.dateidialoge.Antworten << pfad("neu");
+    w.taste(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(w.dateidialoge.Aufrufe.size(), 1);
+    const TDateiDialog &dialog = w.dateidialoge.Aufrufe.first();
+    QCOMPARE(dialog.Titel, QStringLiteral("Datei speichern"));
+    QCOMPARE(dialog.Filter, QStringLiteral("Kassenbuchdateien (*.qor)"));
+    QCOMPARE(dialog.Dateiname, QString());
+    QCOMPARE(buchungszeilen(pfad("neu.qor")), 1);
+    QVERIFY(!w.buch().Geaendert);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Qorvik 12.0  -  neu.qor"));
+    QCOMPARE(w->Einstellungen().ZuletztGeoeffnet[0], pfad("neu.qor"));
+    QVERIFY(w->menDatZuletztGeoeffnet->isEnabled());
+
+    // A book with a file name is written without a dialog.
+    w.buche(QStringLiteral("07.03"), QStringLiteral("5"), QString());
+    w.taste(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(w.dateidialoge.Aufrufe.size(), 1);
+    QCOMPARE(buchungszeilen(pfad("neu.qor")), 2);
+    QVERIFY(w.meldungen.Meldungen.isEmpty());
+
+    // Save under proposes the current name.
+    w.dateidialoge.Antworten << QString();
+    w->A_DatSpeichernUnter->trigger();
+    QCOMPARE(w.dateidialoge.Aufrufe.last().Dateiname, QStringLiteral("neu.qor"));
+}
+
+void TestDatei::ueberschreiben()
+{
+    schreibe(pfad("x.qor"), "alt");
+    Testfenster w;
+    w.buche(QStringLiteral("06.03"), QStringLiteral("5"), QString());
+    const QString titel = w->windowTitle();
+    w.dateidialoge.Antworten << pfad("x.qor");
+    w.meldungen.Antworten << QMessageBox::No;
+    w->A_DatSpeichernUnter->trigger();
+    QCOMPARE(w.meldungen.Titel(), QStringList{"Speichern"});
+    const TMeldung &frage = w.meldungen.Meldungen.first();
+    QCOMPARE(frage.Symbol, QMessageBox::Question);
+    QCOMPARE(frage.Knoepfe, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(frage.Vorgabe, QMessageBox::No);
+    QCOMPARE(frage.Text, QStringLiteral("Eine Datei mit dem Namen \r\n") + pfad("x.qor")
+                             + QStringLiteral(" ist bereits vorhanden.\r\n\r\nSoll die Datei überschrieben werden?"));
+    QCOMPARE(lies(pfad("x.qor")), QByteArray("alt"));
+    QCOMPARE(w.buch().Dateiname, UnbenanntDateiname);
+    QCOMPARE(w->windowTitle(), titel);
+    QVERIFY(w.buch().Geaendert);
+
+    // The book was never saved: "Speichern" asks for the name again; Ja overwrites.
+    w.dateidialoge.Antworten << pfad("x.qor");
+    w.meldungen.Antworten << QMessageBox::Yes;
+    w->A_DatSpeichern->trigger();
+    QCOMPARE(w.dateidialoge.Aufrufe.size(), 2);
+    QCOMPARE(buchungszeilen(pfad("x.qor")), 1);
+    QVERIFY(!w.buch().Geaendert);
+}
+
+void TestDatei::endung_data()
+{
+    QTest::addColumn<QString>("gewaehlt");
+    QTest::addColumn<QString>("datei");
+    QTest::newRow("without extension") << "buch" << "buch.qor";
+    QTest::newRow(".txt") << "buch.txt" << "buch.qor";
+    QTest::newRow("last extension only") << "buch.2024.txt" << "buch.2024.qor";
+    QTest::newRow("capital .QOR") << "buch.QOR" << "buch.qor";
+}
+
+void TestDatei::endung()
+{
+    QFETCH(QString, gewaehlt);
+    QFETCH(QString, datei);
+    Testfenster w;
+    w.buche(QStringLiteral("06.03"), QStringLiteral("5"), QString());
+    w.dateidialoge.Antworten << pfad(gewaehlt);
+    w->A_DatSpeichernUnter->trigger();
+    QCOMPARE(QDir(m_tmp->path()).entryList(QDir::Files), QStringList{datei});
+    QCOMPARE(w.buch().Dateiname, datei);
+}
+
+void TestDatei::speichernFehlgeschlagen()
+{
+    Testfenster w;
+    w->Einstellungen().ZuletztGeoeffnet[0] = QStringLiteral("/vorher.qor");
+    w.buche(QStringLiteral("06.03"), QStringLiteral("5"), QString());
+    const QString ziel = pfad("fehlt/x.qor");
+    w.dateidialoge.Antworten << ziel;
+    w->A_DatSpeichernUnter->trigger();
+    QCOMPARE(w.meldungen.Titel(), QStringList{"Speichern"});
+    const TMeldung &m = w.meldungen.Meldungen.first();
+    QCOMPARE(m.Symbol, QMessageBox::Warning);
+    QCOMPARE(m.Knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(m.Text, QStringLiteral("Die Datei ") + ziel + QStringLiteral(" kann nicht geschrieben werden."));
+    QVERIFY(w.buch().Geaendert);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Qorvik 12.0  -  x.qor"));
+    QCOMPARE(w->Einstellungen().ZuletztGeoeffnet[0], QStringLiteral("/vorher.qor"));
+
+    // The save question with Ja and a failed save does not let the command go on.
+    w.meldungen.Antworten << QMessageBox::Yes;
+    w->A_DatBeenden->trigger();
+    QVERIFY(w->isVisible());
+    QCOMPARE(w.meldungen.Titel(), (QStringList{"Speichern", "Speichern", "Speichern"}));
+}
+
+void TestDatei::speichernFehlgeschlagenLaesstDateiGanz()
+{
+    const QString ordner = pfad("nurlesen");
+    QVERIFY(QDir().mkpath(ordner));
+    const QString datei = ordner + QStringLiteral("/a.qor");
+    const QByteArray alt = buchDatei("Kasse A", "2024", {"S;10,00;;05.03.;Einlage"});
+    schreibe(datei, alt);
+    Testfenster w;
+    w->Oeffne(datei);
+    w.buche(QStringLiteral("06.03"), QStringLiteral("5"), QString());
+
+    // A folder nothing can be written into: read-only, or for a superuser immutable.
+    struct Sperre
+    {
+        QString ordner;
+        bool immutable = false;
+        ~Sperre()
+        {
+            if (immutable)
+                QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), ordner});
+            QFile::setPermissions(ordner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+    } sperre{ordner};
+    QFile::setPermissions(ordner, QFile::ReadOwner | QFile::ExeOwner);
+    if (QFileInfo(ordner).isWritable())
+        sperre.immutable = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), ordner}) == 0;
+    QFile probe(ordner + QStringLiteral("/probe"));
+    if (probe.open(QIODevice::WriteOnly))
+        QSKIP("no way to make a folder unwritable here");
+
+    w->A_DatSpeichern->trigger();
+    QCOMPARE(w.meldungen.Titel(), QStringList{"Speichern"});
+    QCOMPARE(lies(datei), alt);
+    QVERIFY(w.buch().Geaendert);
+}
+
+void TestDatei::zuletztGeoeffnet()
+{
+    QStringList dateien;
+    for (int i = 0; i <= 10; ++i) {
+        dateien << pfad(QStringLiteral("f%1.qor").arg(i));
+        schreibe(dateien.last(), buchDatei(QStringLiteral("Buch %1").arg(i), "2024", {}));
+    }
+    Testfenster w;
+    for (const QString &d : dateien)
+        w->Oeffne(d);
+    // The eleventh pushed the first one out; the most recent stands at the top.
+    const auto &liste = w->Einstellungen().ZuletztGeoeffnet;
+    for (int i = 0; i < AnzahlZuletztGeoeffnet; ++i) {
+        QCOMPARE(liste[i], dateien[10 - i]);
+        QVERIFY(w->ZuletztGeoeffnetItems[i]->isVisible());
+    }
+    // Opening one again moves it to the top without a second entry.
+    w->Oeffne(dateien[4]);
+    QCOMPARE(liste[0], dateien[4]);
+    QCOMPARE(liste[1], dateien[10]);
+    QCOMPARE(std::count(liste.begin(), liste.end(), dateien[4]), 1);
+    QCOMPARE(liste[9], dateien[1]);
+    // Another letter case is another entry.
+    const QString gross = pfad("F7.qor");
+    schreibe(gross, buchDatei("Gross", "2024", {}));
+    w->Oeffne(gross);
+    QCOMPARE(liste[0], gross);
+    QCOMPARE(std::count(liste.begin(), liste.end(), dateien[7]), 1);
+    // A missing file is ignored and stays in the list.
+    QFile::remove(dateien[10]);
+    const int index = int(std::find(liste.begin(), liste.end(), dateien[10]) - liste.begin());
+    w->ZuletztGeoeffnetItems[index]->trigger();
+    QCOMPARE(w.buch().Name, QStringLiteral("Gross"));
+    QCOMPARE(liste[index], dateien[10]);
+    QVERIFY(w.meldungen.Meldungen.isEmpty());
+    // A recent item opens its book.
+    w->ZuletztGeoeffnetItems[1]->trigger();
+    QCOMPARE(w.buch().Name, QStringLiteral("Buch 4"));
+}
+
+void TestDatei::neuesJahr()
+{
+    schreibe(pfad("2024.qor"),
+             buchDatei("Kasse", "2024", {"S;200,00;;05.03.;Einlage", "H;50,00;4930;06.03.;Papier"}, "CHF"));
+    Testfenster w;
+    w->Oeffne(pfad("2024.qor"));
+    w.buch().Nummerierung = 7;
+    w.buch().Geaendert = false;
+    w->A_DatNeuJahr->trigger();
+    QVERIFY(w.meldungen.Meldungen.isEmpty());
+    QCOMPARE(w.buch().Name, QStringLiteral("Kasse"));
+    QCOMPARE(w->edName->text(), QStringLiteral("Kasse"));
+    QCOMPARE(w.buch().Jahr, QStringLiteral("2025"));
+    QCOMPARE(w->nedJahr->text(), QStringLiteral("2025"));
+    QCOMPARE(w.buch().Anfangsbestand, Betrag(1500000));
+    QCOMPARE(w->nedAnfangsbestand->text(), QStringLiteral("150,00"));
+    QCOMPARE(w.buch().Waehrung, QStringLiteral("CHF"));
+    QCOMPARE(w->lblWaehrung->text(), QStringLiteral("CHF"));
+    QCOMPARE(w.buch().Funktionstasten[4].Konto, QStringLiteral("4910"));
+    QVERIFY(w.buch().Funktionstasten[4].AutoEnter);
+    QVERIFY(w.buch().Buchungen.isEmpty());
+    QCOMPARE(w.buch().Nummerierung, 1);
+    QCOMPARE(w.buch().Dateiname, UnbenanntDateiname);
+    QVERIFY(w.buch().Geaendert);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Qorvik 12.0  -  Unbenannt.qor"));
+    // The opening balance counts for the first booking of the new year.
+    w.buche(QStringLiteral("02.01"), QString(), QStringLiteral("20"));
+    QCOMPARE(w.zelle(0, Col::Bestand), QStringLiteral("130,00"));
+}
+
+void TestDatei::oeffnenFehlgeschlagen()
+{
+    QByteArray kaputt = buchDatei("Kaputt", "2024", {"S;10,00;;05.03.;Einlage"});
+    kaputt.replace("Kassenabrechnung\r\n1\r\n", "Kassenabrechnung\r\nx\r\n");
+    schreibe(pfad("kaputt.qor"), kaputt);
+    Testfenster w;
+    w.buche(QStringLiteral("06.03"), QStringLiteral("5"), QString());
+    w.buch().Geaendert = false;
+    const TKassenbuch vorher = w.buch();
+    w.dateidialoge.Antworten << pfad("kaputt.qor");
+    w->A_DatOeffnen->trigger();
+    QCOMPARE(w.meldungen.Titel(), QStringList{"Öffnen"});
+    const TMeldung &m = w.meldungen.Meldungen.first();
+    QCOMPARE(m.Symbol, QMessageBox::Critical);
+    QCOMPARE(m.Knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(m.Text.contains(QStringLiteral("kaputt.qor")));
+    QCOMPARE(w.buch().Name, vorher.Name);
+    QCOMPARE(w.buch().Dateiname, vorher.Dateiname);
+    QCOMPARE(w.buch().Buchungen.size(), 1);
+    QCOMPARE(w.model()->rowCount(), 2);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Qorvik 12.0"));
+    QVERIFY(w->Einstellungen().ZuletztGeoeffnet[0].isEmpty());
+}
+
+void TestDatei::startOeffnen_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<bool>("letzteLaden");
+    QTest::addColumn<QString>("zuletztOffen");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("argument in capitals") << "B.QOR" << true << "letzte.qor" << "Argument";
+    QTest::newRow("argument .txt falls back") << "b.txt" << true << "letzte.qor" << "Letzte";
+    QTest::newRow("missing argument falls back") << "fehlt.qor" << true << "letzte.qor" << "Letzte";
+    QTest::newRow("last book") << "" << true << "letzte.qor" << "Letzte";
+    QTest::newRow("last book not wanted") << "" << false << "letzte.qor" << "";
+    QTest::newRow("last book deleted") << "" << true << "geloescht.qor" << "";
+}
+
+void TestDatei::startOeffnen()
+{
+    QFETCH(QString, argument);
+    QFETCH(bool, letzteLaden);
+    QFETCH(QString, zuletztOffen);
+    QFETCH(QString, name);
+    schreibe(pfad("B.QOR"), buchDatei("Argument", "2024", {}));
+    schreibe(pfad("b.txt"), buchDatei("Text", "2024", {}));
+    schreibe(pfad("letzte.qor"), buchDatei("Letzte", "2024", {}));
+    {
+        QSettings s(QStringLiteral("Velt"), QStringLiteral("Qorvik"));
+        s.setValue("Optionen/LetzteLaden", letzteLaden ? 1 : 0);
+        s.setValue("Optionen/ZuletztOffen", pfad(zuletztOffen));
+    }
+    Testfenster w(argument.isEmpty() ? QStringList() : QStringList{pfad(argument)});
+    QCOMPARE(w.buch().Name, name);
+    QVERIFY(w.meldungen.Meldungen.isEmpty());
+    QVERIFY(!w.buch().Geaendert);
+    QCOMPARE(w.buch().Dateiname, name.isEmpty() ? UnbenanntDateiname : QFileInfo(w.buch().Dateiname).fileName());
+}
+
+void TestDatei::einstellungen_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("Ok") << true;
+    QTest::newRow("Abbrechen") << false;
+}
+
+void TestDatei::einstellungen()
+{
+    QFETCH(bool, ok);
+    Testfenster w;
+    w.buche(QStringLiteral("06.03"), QStringLiteral("5"), QString());
+    w.buche(QStringLiteral("07.03"), QStringLiteral("5"), QString());
+    w.taste(Qt::Key_Up);
+    w->nedEin->setText(QStringLiteral("3"));
+    w.buch().Geaendert = false;
+    bool gezeigt = false;
+    QTimer::singleShot(0, w.fenster.get(), [&] {
+        TfrmQorEinstell *d = w->frmQorEinstell;
+        gezeigt = d->isVisible();
+        d->cbMitKomma->setChecked(false);
+        d->cbMinuswarnung->setChecked(false);
+        d->cbZeilenFarbig->setChecked(false);
+        d->ediWaehrung->setText(QStringLiteral("CHF"));
+        d->nedNummerierung->setText(QStringLiteral("100"));
+        if (ok)
+            d->btnOk->click();
+        else
+            d->reject();
+    });
+    w->A_DatEinstellungen->trigger();
+    QVERIFY(gezeigt);
+    // Whatever the answer: the entry row was reset and the date field has the focus.
+    QVERIFY(w->nedEin->text().isEmpty());
+    QCOMPARE(w->ediDatum->text(), QStringLiteral("06.03"));
+    QCOMPARE(w->focusWidget(), w->ediDatum);
+    QCOMPARE(w->nedEin->Matrix(), ok ? QStringLiteral("99999999") : QStringLiteral("999999,99"));
+    QCOMPARE(w->nedAus->Matrix(), w->nedEin->Matrix());
+    QCOMPARE(w->nedAnfangsbestand->Matrix(), ok ? QStringLiteral("-999999,99") : QStringLiteral("999999,99"));
+    QCOMPARE(w->lblWaehrung->text(), ok ? QStringLiteral("CHF") : QStringLiteral("EUR"));
+    QCOMPARE(w.zelle(0, Col::Nr), ok ? QStringLiteral("100") : QStringLiteral("1"));
+    QCOMPARE(w.zelle(1, Col::Nr), ok ? QStringLiteral("101") : QStringLiteral("2"));
+    QCOMPARE(w.model()->index(1, 0).data(Qt::BackgroundRole).isValid(), !ok);
+    QCOMPARE(w.buch().Geaendert, ok);
+    if (ok) {
+        // Amounts are now typed as cents.
+        QApplication::setActiveWindow(w.fenster.get());
+        w->WaehleZeile(2);
+        w.buche(QStringLiteral("08.03"), QStringLiteral("1250"), QString());
+        QCOMPARE(w.zelle(2, Col::Einnahmen), QStringLiteral("12,50"));
+    }
+}
+
+void TestDatei::neuZeigtDateieinstellungen()
+{
+    Testfenster w;
+    w.buch().Waehrung = QStringLiteral("CHF");
+    w->frmQorEinstell->PageControl->setCurrentWidget(w->frmQorEinstell->tsProgrammeinstellungen);
+    QWidget *seite = nullptr;
+    QTimer::singleShot(0, w.fenster.get(), [&] {
+        seite = w->frmQorEinstell->PageControl->currentWidget();
+        w->frmQorEinstell->reject();
+    });
+    w->A_DatNeu->trigger();
+    QCOMPARE(seite, w->frmQorEinstell->tsDateieinstellungen);
+    QVERIFY(w.meldungen.Meldungen.isEmpty());
+    QCOMPARE(w.buch().Waehrung, QStringLiteral("CHF"));
+    QVERIFY(w.buch().Minuswarnung);
+    QVERIFY(!w.buch().Geaendert);
+}
+
+QTEST_MAIN(TestDatei)
+#include "tst_datei.moc"
