@@ -62,6 +62,8 @@ public:
     void WaehleZeile(int p);
 
     void NeuesKassenbuch();
+    // Gives the date field the focus with its text selected.
+    void FokusDatum();
     void ClearEingabe();
     void ResetEingabe();
 

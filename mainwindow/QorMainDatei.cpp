@@ -86,7 +86,7 @@ void TfrmQorMain::Oeffne(const QString &pfad)
     WaehleZeile(m_journal->Platzhalter());
     ResetEingabe();
     m_buch.Geaendert = false;
-    ediDatum->setFocus(Qt::OtherFocusReason);
+    FokusDatum();
     ActionListUpdate();
 }
 
@@ -223,6 +223,6 @@ void TfrmQorMain::zeigeEinstellungen(bool dateieinstellungen)
         if (frmQorEinstell->NummerierungGeaendert())
             BestandUpdate(0);
     }
-    ediDatum->setFocus(Qt::OtherFocusReason);
+    FokusDatum();
     m_journal->darstellungGeaendert();
 }

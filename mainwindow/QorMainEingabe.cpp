@@ -35,6 +35,13 @@ int ziffern(const QString &text, int pos)
 
 } // namespace
 
+void TfrmQorMain::FokusDatum()
+{
+    // The whole date is selected, so that a new date is typed over it or kept with Enter.
+    ediDatum->setFocus(Qt::OtherFocusReason);
+    ediDatum->selectAll();
+}
+
 void TfrmQorMain::ClearEingabe()
 {
     ediDatum->clear();
@@ -159,7 +166,7 @@ void TfrmQorMain::ediDatumExit()
     ediDatum->setText(text);
     if (!DatumGueltig(text)) {
         Melde(Fehlermeldung(QStringLiteral("Datum"), UnzulaessigesDatum));
-        ediDatum->setFocus(Qt::OtherFocusReason);
+        FokusDatum();
     }
 }
 
@@ -234,7 +241,10 @@ void TfrmQorMain::ediTextKeyPress(QChar zeichen)
     // A refused booking puts the focus back without emptying what was typed.
     const auto zurueck = [this](QWidget *feld) {
         m_fokusOhneLeeren = true;
-        feld->setFocus(Qt::OtherFocusReason);
+        if (feld == ediDatum)
+            FokusDatum();
+        else
+            feld->setFocus(Qt::OtherFocusReason);
         m_fokusOhneLeeren = false;
     };
 
@@ -338,6 +348,5 @@ void TfrmQorMain::ediTextKeyPress(QChar zeichen)
     nedAus->clear();
     numKonto->clear();
     ediText->clear();
-    ediDatum->setFocus(Qt::OtherFocusReason);
-    ediDatum->selectAll();
+    FokusDatum();
 }

@@ -85,7 +85,7 @@ void TfrmQorMain::lvListeClick()
 {
     BearbeitenModus = false;
     ResetEingabe();
-    ediDatum->setFocus(Qt::OtherFocusReason);
+    FokusDatum();
 }
 
 void TfrmQorMain::lvListeContextPopup(const QPoint &pos)
@@ -169,7 +169,7 @@ void TfrmQorMain::A_BuchLoeschenExecute()
         WaehleZeile(p);
         BestandUpdate(p);
     }
-    ediDatum->setFocus(Qt::OtherFocusReason);
+    FokusDatum();
 }
 
 void TfrmQorMain::edNameChange()

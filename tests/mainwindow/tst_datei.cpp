@@ -117,7 +117,7 @@ void TestDatei::keineFrageWennUnveraendert()
     QCOMPARE(w->nedJahr->text(), QStringLiteral("2024"));
     QCOMPARE(w.zelle(0, Col::Bestand), QStringLiteral("10,00"));
     QCOMPARE(w->AusgewaehlteZeile(), 1);
-    QCOMPARE(w->ediDatum->text(), QStringLiteral("05.03"));
+    QCOMPARE(w->ediDatum->selectedText(), QStringLiteral("05.03"));
     QCOMPARE(Testfenster::fokus(), w->ediDatum);
     QVERIFY(!w.buch().Geaendert);
     w->A_DatOeffnen->trigger();
