@@ -3,20 +3,20 @@
 #include "controls/DecimalNumberEdit.h"
 #include "controls/Eingabetasten.h"
 #include "controls/NumberEdit.h"
+#include "core/Programmordner.h"
+#include "core/Tastenbelegung.h"
 #include "dialogs/Dateidialogdienst.h"
 #include "dialogs/Meldungsdienst.h"
 #include "dialogs/QorEinstell.h"
-#include "core/Programmordner.h"
-#include "core/Tastenbelegung.h"
 #include "mainwindow/Bilder.h"
 #include "mainwindow/JournalModel.h"
 #include "mainwindow/Version.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFrame>
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -25,12 +25,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
-#include <QScrollBar>
 #include <QSettings>
 #include <QStyleOptionMenuItem>
 #include <QTableView>
 #include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
