@@ -467,13 +467,17 @@ void TestDatei::startOeffnen()
 void TestDatei::einstellungen_data()
 {
     QTest::addColumn<bool>("ok");
-    QTest::newRow("Ok") << true;
-    QTest::newRow("Abbrechen") << false;
+    QTest::addColumn<bool>("nurFarben");
+    QTest::newRow("Ok") << true << false;
+    QTest::newRow("Ok, only the row colours") << true << true;
+    QTest::newRow("Abbrechen") << false << false;
 }
 
 void TestDatei::einstellungen()
 {
     QFETCH(bool, ok);
+    QFETCH(bool, nurFarben);
+    const bool alles = ok && !nurFarben;
     Testfenster w;
     w.buche(QStringLiteral("06.03"), QStringLiteral("5"), QString());
     w.buche(QStringLiteral("07.03"), QStringLiteral("5"), QString());
@@ -484,11 +488,13 @@ void TestDatei::einstellungen()
     QTimer::singleShot(0, w.fenster.get(), [&] {
         TfrmQorEinstell *d = w->frmQorEinstell;
         gezeigt = d->isVisible();
-        d->cbMitKomma->setChecked(false);
-        d->cbMinuswarnung->setChecked(false);
         d->cbZeilenFarbig->setChecked(false);
-        d->ediWaehrung->setText(QStringLiteral("CHF"));
-        d->nedNummerierung->setText(QStringLiteral("100"));
+        if (!nurFarben) {
+            d->cbMitKomma->setChecked(false);
+            d->cbMinuswarnung->setChecked(false);
+            d->ediWaehrung->setText(QStringLiteral("CHF"));
+            d->nedNummerierung->setText(QStringLiteral("100"));
+        }
         if (ok)
             d->btnOk->click();
         else
@@ -500,15 +506,16 @@ void TestDatei::einstellungen()
     QVERIFY(w->nedEin->text().isEmpty());
     QCOMPARE(w->ediDatum->text(), QStringLiteral("06.03"));
     QCOMPARE(w->focusWidget(), w->ediDatum);
-    QCOMPARE(w->nedEin->Matrix(), ok ? QStringLiteral("99999999") : QStringLiteral("999999,99"));
+    QCOMPARE(w->nedEin->Matrix(), alles ? QStringLiteral("99999999") : QStringLiteral("999999,99"));
     QCOMPARE(w->nedAus->Matrix(), w->nedEin->Matrix());
-    QCOMPARE(w->nedAnfangsbestand->Matrix(), ok ? QStringLiteral("-999999,99") : QStringLiteral("999999,99"));
-    QCOMPARE(w->lblWaehrung->text(), ok ? QStringLiteral("CHF") : QStringLiteral("EUR"));
-    QCOMPARE(w.zelle(0, Col::Nr), ok ? QStringLiteral("100") : QStringLiteral("1"));
-    QCOMPARE(w.zelle(1, Col::Nr), ok ? QStringLiteral("101") : QStringLiteral("2"));
+    QCOMPARE(w->nedAnfangsbestand->Matrix(), alles ? QStringLiteral("-999999,99") : QStringLiteral("999999,99"));
+    QCOMPARE(w->lblWaehrung->text(), alles ? QStringLiteral("CHF") : QStringLiteral("EUR"));
+    QCOMPARE(w.zelle(0, Col::Nr), alles ? QStringLiteral("100") : QStringLiteral("1"));
+    QCOMPARE(w.zelle(1, Col::Nr), alles ? QStringLiteral("101") : QStringLiteral("2"));
+    // Row colours are a program setting: the journal is redrawn, the book stays unchanged.
     QCOMPARE(w.model()->index(1, 0).data(Qt::BackgroundRole).isValid(), !ok);
-    QCOMPARE(w.buch().Geaendert, ok);
-    if (ok) {
+    QCOMPARE(w.buch().Geaendert, alles);
+    if (alles) {
         // Amounts are now typed as cents.
         QApplication::setActiveWindow(w.fenster.get());
         w->WaehleZeile(2);
@@ -521,6 +528,7 @@ void TestDatei::neuZeigtDateieinstellungen()
 {
     Testfenster w;
     w.buch().Waehrung = QStringLiteral("CHF");
+    w.buch().Minuswarnung = false;
     w->frmQorEinstell->PageControl->setCurrentWidget(w->frmQorEinstell->tsProgrammeinstellungen);
     QWidget *seite = nullptr;
     QTimer::singleShot(0, w.fenster.get(), [&] {
