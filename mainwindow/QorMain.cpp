@@ -681,12 +681,17 @@ bool TfrmQorMain::eventFilter(QObject *objekt, QEvent *event)
             ediDatumKeyUp();
         break;
     case QEvent::FocusIn:
-        if (FeldwechselGrund(static_cast<QFocusEvent *>(event)->reason()) || objekt != m_fokusFeld) {
-            feldBetreten(objekt);
-            // An enter handler that sends the focus on keeps the field from taking it.
-            if (QApplication::focusWidget() != objekt)
-                return true;
+        if (!FeldwechselGrund(static_cast<QFocusEvent *>(event)->reason())) {
+            // The window is active again. The program may have moved the focus while a message was
+            // up: that field is now the current one, without its enter handler (a refused booking
+            // keeps what was typed).
+            m_fokusFeld = objekt;
+            break;
         }
+        feldBetreten(objekt);
+        // An enter handler that sends the focus on keeps the field from taking it.
+        if (QApplication::focusWidget() != objekt)
+            return true;
         break;
     case QEvent::FocusOut:
         if (FeldwechselGrund(static_cast<QFocusEvent *>(event)->reason()) && objekt == m_fokusFeld) {
