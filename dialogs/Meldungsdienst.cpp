@@ -1,5 +1,8 @@
 #include "dialogs/Meldungsdienst.h"
 
+#include <QGridLayout>
+#include <QSpacerItem>
+
 QMessageBox::StandardButton DialogMeldungsdienst::zeige(const TMeldung &meldung)
 {
     QMessageBox box(meldung.Symbol, meldung.Titel, meldung.Ueberschrift, meldung.Knoepfe, m_eltern);
@@ -7,6 +10,10 @@ QMessageBox::StandardButton DialogMeldungsdienst::zeige(const TMeldung &meldung)
     box.setInformativeText(QString(meldung.Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     box.setDefaultButton(meldung.Vorgabe);
     box.setTextFormat(Qt::PlainText);
+    // Without a minimum width Qt makes short messages so narrow that even one sentence wraps.
+    if (auto *raster = qobject_cast<QGridLayout *>(box.layout()))
+        raster->addItem(new QSpacerItem(380, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                        raster->rowCount(), 0, 1, raster->columnCount());
     const int antwort = box.exec();
     return box.clickedButton() ? QMessageBox::StandardButton(antwort) : box.standardButton(box.escapeButton());
 }
