@@ -1,7 +1,7 @@
 // The settings dialog as a user works it: filled from the settings and the book, Ok takes the
 // values back (book values only when changed), the working folder check, Cancel changes nothing.
 
-#include "Testdienste.h"
+#include "support/Testdienste.h"
 
 #include "controls/DecimalNumberEdit.h"
 #include "controls/NumberEdit.h"
@@ -37,8 +37,8 @@ struct Fixture
 {
     TEinstellungen einstellungen;
     TKassenbuch buch;
-    MeldungsRecorder meldungen;
-    DateidialogSkript dateidialoge;
+    AufzeichnenderMeldungsdienst meldungen;
+    SkriptDateidialogdienst dateidialoge;
     TfrmQorEinstell dialog{einstellungen, buch, meldungen, dateidialoge};
 
     explicit Fixture(bool minusbestand = false)
@@ -353,7 +353,9 @@ void TestQorEinstell::ordnerWaehlen()
     // Cancelling the chooser keeps the folder.
     f.dialog.actStartOrdnerWaehlen->trigger();
     QCOMPARE(f.dialog.direditStartOrdner->text(), QStringLiteral("/var/tmp"));
-    QCOMPARE(f.dateidialoge.OrdnerStarts, QStringList({QStringLiteral("/tmp"), QStringLiteral("/var/tmp")}));
+    QCOMPARE(f.dateidialoge.Aufrufe.size(), 2);
+    QCOMPARE(f.dateidialoge.Aufrufe[0].Ordner, QStringLiteral("/tmp"));
+    QCOMPARE(f.dateidialoge.Aufrufe[1].Ordner, QStringLiteral("/var/tmp"));
 
     f.dialog.btnOk->click();
     QCOMPARE(f.einstellungen.StartOrdner, QStringLiteral("/var/tmp"));

@@ -2,7 +2,7 @@
 // asks it, save and save under, the recent files, new year, opening at start, a failed open or
 // save, and the settings dialog as the main window applies it.
 
-#include "Testdienste.h"
+#include "Testfenster.h"
 
 #include "dialogs/QorEinstell.h"
 

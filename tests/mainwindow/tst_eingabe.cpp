@@ -1,7 +1,7 @@
 // The booking entry row, driven by keys: date filter and completion, amounts, the checks of a
 // commit in their order, navigation keys, the skip marker and the function keys.
 
-#include "Testdienste.h"
+#include "Testfenster.h"
 
 #include <QClipboard>
 

@@ -1,7 +1,7 @@
 // The journal: model consistency, numbering, editing within the neighbours' dates, deleting with its
 // question and refusal, the header fields with their messages, colours, marker and enabled actions.
 
-#include "Testdienste.h"
+#include "Testfenster.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>

@@ -1,7 +1,7 @@
 // Start and exit: the settings read at the first showing (defaults without a stored value) and
 // written when the window closes, the window's size rules and the recent-files menu.
 
-#include "Testdienste.h"
+#include "Testfenster.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,13 +1,12 @@
 #pragma once
-// Test doubles and a small fixture for driving the real main window by keystrokes.
+// A small fixture for driving the real main window by keystrokes, with the recording services.
 
 #include "controls/DecimalNumberEdit.h"
 #include "controls/NumberEdit.h"
 #include "core/Uhr.h"
-#include "dialogs/Dateidialogdienst.h"
-#include "dialogs/Meldungsdienst.h"
 #include "mainwindow/JournalModel.h"
 #include "mainwindow/QorMain.h"
+#include "support/Testdienste.h"
 
 #include <QApplication>
 #include <QFile>
@@ -19,53 +18,6 @@
 #include <QTest>
 
 #include <memory>
-
-// Records every message and answers from a script; without a scripted answer the preset button.
-class AufzeichnenderMeldungsdienst : public Meldungsdienst
-{
-public:
-    QMessageBox::StandardButton zeige(const TMeldung &meldung) override
-    {
-        Meldungen.append(meldung);
-        return Antworten.isEmpty() ? meldung.Vorgabe : Antworten.takeFirst();
-    }
-
-    QStringList Titel() const
-    {
-        QStringList titel;
-        for (const TMeldung &m : Meldungen)
-            titel << m.Titel;
-        return titel;
-    }
-
-    QVector<TMeldung> Meldungen;
-    QList<QMessageBox::StandardButton> Antworten;
-};
-
-// Answers the file dialogs from a script; an empty answer is a cancelled dialog.
-class SkriptDateidialogdienst : public Dateidialogdienst
-{
-public:
-    QString oeffnen(const TDateiDialog &dialog) override { return antwort(dialog); }
-    QString speichern(const TDateiDialog &dialog) override { return antwort(dialog); }
-    QString ordner(const QString &titel, const QString &start) override
-    {
-        TDateiDialog d;
-        d.Titel = titel;
-        d.Ordner = start;
-        return antwort(d);
-    }
-
-    QVector<TDateiDialog> Aufrufe;
-    QStringList Antworten;
-
-private:
-    QString antwort(const TDateiDialog &dialog)
-    {
-        Aufrufe.append(dialog);
-        return Antworten.isEmpty() ? QString() : Antworten.takeFirst();
-    }
-};
 
 // German number format, "today" fixed in a leap year, settings in the test location and emptied.
 inline void Testumgebung()
