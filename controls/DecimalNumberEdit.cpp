@@ -1,12 +1,7 @@
 #include "controls/DecimalNumberEdit.h"
 
-#include "controls/Eingabetasten.h"
-
-#include <QApplication>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
-#include <QMouseEvent>
 
 #include <cmath>
 
@@ -52,17 +47,19 @@ TZahltext LeseZahl(const QString &text, QChar trenner)
     return z;
 }
 
+QChar Dezimaltrenner()
+{
+    const QString dezimal = QLocale().decimalPoint();
+    return dezimal.isEmpty() ? QLatin1Char(',') : dezimal.at(0);
+}
+
 } // namespace
 
 TDecimalNumberEdit::TDecimalNumberEdit(QWidget *parent)
-    : QLineEdit(parent)
+    : TGepruefteEingabe(QString(Dezimaltrenner()) + QStringLiteral("-0123456789"), parent),
+      m_trenner(Dezimaltrenner())
 {
-    const QString dezimal = QLocale().decimalPoint();
-    m_trenner = dezimal.isEmpty() ? QLatin1Char(',') : dezimal.at(0);
-    m_erlaubt = QString(m_trenner) + QStringLiteral("-0123456789");
     setMatrix(QStringLiteral("999999") + m_trenner + QStringLiteral("99"));
-    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    connect(this, &QLineEdit::textChanged, this, &TDecimalNumberEdit::textGeaendert);
 }
 
 void TDecimalNumberEdit::setValue(double wert)
@@ -96,121 +93,50 @@ QString TDecimalNumberEdit::formatiert(double wert) const
     return text;
 }
 
-void TDecimalNumberEdit::warnton()
+bool TDecimalNumberEdit::ohneZahl(const QString &text) const
 {
-    if (!m_warningTone)
-        return;
-    QApplication::beep();
-    emit Beep();
-}
-
-void TDecimalNumberEdit::keyPressEvent(QKeyEvent *event)
-{
-    m_letzteCursorPos = cursorPosition();
-    if (!TasteZulaessig(event, m_erlaubt)) {
-        event->accept();
-        warnton();
-        return;
-    }
-    if (event->text() == QLatin1String("0") && !hasSelectedText()) {
-        // No second leading zero: "00" and "-00" are refused.
-        const QString t = text();
-        const int pos = cursorPosition();
-        if ((t.startsWith(QLatin1String("-0")) && pos < 3) || (t.startsWith(QLatin1Char('0')) && pos < 2)) {
-            event->accept();
-            warnton();
-            return;
-        }
-    }
-    if (IstEnterTaste(event) && m_enterKey) {
-        event->accept();
-        focusNextChild();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
-}
-
-void TDecimalNumberEdit::textGeaendert(const QString &text)
-{
-    // States that are on the way to a number: kept, worth 0, no change event.
     const QString trenner(m_trenner);
-    if (text.isEmpty()) {
-        m_value = 0;
-        m_letzterText.clear();
-        return;
-    }
-    if (text == QLatin1String("-") && m_mitVorzeichen) {
-        m_value = 0;
-        m_letzterText = text;
-        m_letzteCursorPos = 1;
-        return;
-    }
-    if (text == trenner && m_nachkomma > 0) {
-        m_value = 0;
-        m_letzterText = text;
-        m_letzteCursorPos = 1;
-        return;
-    }
-    if (text == QLatin1Char('-') + trenner && m_mitVorzeichen && m_nachkomma > 0) {
-        m_value = 0;
-        m_letzterText = text;
-        m_letzteCursorPos = 2;
-        return;
-    }
+    return text.isEmpty() || text == QLatin1String("-") || text == trenner || text == QLatin1Char('-') + trenner;
+}
 
+bool TDecimalNumberEdit::tasteVerwerfen(const QKeyEvent *event) const
+{
+    if (event->text() != QLatin1String("0") || hasSelectedText())
+        return false;
+    // No second leading zero: "00" and "-00" are refused.
+    const QString t = text();
+    const int pos = cursorPosition();
+    return (t.startsWith(QLatin1String("-0")) && pos < 3) || (t.startsWith(QLatin1Char('0')) && pos < 2);
+}
+
+void TDecimalNumberEdit::pruefeText(const QString &text)
+{
+    // States on the way to a number ("", "-", the separator, "-" with it): kept, worth 0, no
+    // change event.
+    if (ohneZahl(text) && (m_mitVorzeichen || !text.contains(QLatin1Char('-')))
+        && (m_nachkomma > 0 || !text.contains(m_trenner))) {
+        m_value = 0;
+        behalte(text, int(text.size()));
+        return;
+    }
     const TZahltext zahl = LeseZahl(text, m_trenner);
     const bool angenommen = zahl.Gelesen && zahl.Nachkomma <= m_nachkomma
                             && (m_nachkomma > 0 || !text.contains(m_trenner)) && (m_mitVorzeichen || !zahl.Minus)
                             && std::fabs(zahl.Wert) <= m_hoechstwert;
-    if (angenommen) {
-        m_value = zahl.Wert;
-        m_letzterText = text;
-        emit Change();
+    if (!angenommen) {
+        verwirf();
         return;
     }
-    // Refused: back to the last accepted text (checked again, with its change event) and caret.
-    const int cursorPos = m_letzteCursorPos;
-    setText(m_letzterText);
-    setCursorPosition(qMin(cursorPos, int(this->text().size())));
-    warnton();
+    m_value = zahl.Wert;
+    nimmAn(text);
 }
 
-void TDecimalNumberEdit::focusInEvent(QFocusEvent *event)
+void TDecimalNumberEdit::beimVerlassen()
 {
-    const bool feldwechsel = FeldwechselGrund(event->reason());
-    if (feldwechsel) {
-        m_letzterText = text();
-        m_letzteCursorPos = cursorPosition();
+    if (ohneZahl(text())) {
+        clear();
+        m_value = 0;
+    } else {
+        setText(formatiert(m_value));
     }
-    QLineEdit::focusInEvent(event);
-    if (!feldwechsel)
-        return;
-    // Typing replaces the whole text, unless the user clicked to a place in it.
-    if (event->reason() != Qt::MouseFocusReason)
-        selectAll();
-    emit Enter();
-}
-
-void TDecimalNumberEdit::focusOutEvent(QFocusEvent *event)
-{
-    const bool feldwechsel = FeldwechselGrund(event->reason());
-    if (feldwechsel) {
-        const QString t = text();
-        const QString trenner(m_trenner);
-        if (t.isEmpty() || t == QLatin1String("-") || t == trenner || t == QLatin1Char('-') + trenner) {
-            clear();
-            m_value = 0;
-        } else {
-            setText(formatiert(m_value));
-        }
-    }
-    QLineEdit::focusOutEvent(event);
-    if (feldwechsel)
-        emit Exit();
-}
-
-void TDecimalNumberEdit::mousePressEvent(QMouseEvent *event)
-{
-    QLineEdit::mousePressEvent(event);
-    m_letzteCursorPos = cursorPosition();
 }
