@@ -1,5 +1,6 @@
 // qorvik-cli run on book files of every generation: show as JSON and as a table, convert, errors.
 
+#include "support/Testdateien.h"
 #include "core/KassenbuchDatei.h"
 #include "core/Tastenbelegung.h"
 
@@ -72,19 +73,6 @@ QByteArray Buch(int generation)
         return "Kasse S\x81" "d\r\n2025\r\n 10000\r\n123456\r\n8400\r\n133456\r\n0105\r\nVerkauf; bar\r\n"
                "-130000\r\n\r\n3456\r\n106\r\nKassen\x84nderung\r\n";
     }
-}
-
-void SchreibeDatei(const QString &pfad, const QByteArray &daten)
-{
-    QFile datei(pfad);
-    QVERIFY(datei.open(QIODevice::WriteOnly));
-    QCOMPARE(datei.write(daten), daten.size());
-}
-
-QByteArray LiesDatei(const QString &pfad)
-{
-    QFile datei(pfad);
-    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
 }
 
 QString Programmordner()

@@ -1,6 +1,7 @@
 // The book file: every generation read from byte-exact fixtures, the generation test, the writer,
 // bad files and failed saves.
 
+#include "support/Testdateien.h"
 #include "core/KassenbuchDatei.h"
 
 #include <QDir>
@@ -77,19 +78,6 @@ TKassenbuch VorigesBuch(const QString &ordner)
     buch.Buchungen.append({QStringLiteral("5"), QStringLiteral("77,00"), QString(), QStringLiteral("8400"),
                            QStringLiteral("154,00"), QStringLiteral("01.01."), QStringLiteral("alt")});
     return buch;
-}
-
-void SchreibeDatei(const QString &pfad, const QByteArray &daten)
-{
-    QFile datei(pfad);
-    QVERIFY(datei.open(QIODevice::WriteOnly));
-    QCOMPARE(datei.write(daten), daten.size());
-}
-
-QByteArray LiesDatei(const QString &pfad)
-{
-    QFile datei(pfad);
-    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("<fehlt>");
 }
 
 const QByteArray Kopf7 = "Qorvik<#Ver.12.0#>\r\nKasse S\xC3\xBC" "d\r\n2025\r\n100,00\r\nEUR\r\n1000\r\nKassenbericht\r\n10\r\n";
@@ -416,7 +404,7 @@ void TestKassenbuchDatei::speichernMisslingt()
     QVERIFY(!ergebnis.Ok);
     QCOMPARE(ergebnis.Meldung, QStringLiteral("Die Datei ") + datei + QStringLiteral(" kann nicht geschrieben werden."));
     QVERIFY(buch.Geaendert);
-    QCOMPARE(LiesDatei(datei), platteVoll ? alt : QByteArray("<fehlt>"));
+    QCOMPARE(LiesDatei(datei), platteVoll ? alt : QByteArray());
     const QStringList uebrig = QDir(ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     QCOMPARE(uebrig, platteVoll ? QStringList{name} : QStringList());
 }

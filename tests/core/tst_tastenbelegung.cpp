@@ -1,6 +1,7 @@
 // The key store: ".tas" files, "Standard.tas", the import from book files and the key tables
 // of old books.
 
+#include "support/Testdateien.h"
 #include "core/KassenbuchDatei.h"
 #include "core/Tastenbelegung.h"
 
@@ -42,13 +43,6 @@ TKassenbuch BuchMitAltenTasten()
     buch.Funktionstasten.fill({QStringLiteral("alt"), QStringLiteral("99"), true});
     buch.Geaendert = false;
     return buch;
-}
-
-void SchreibeDatei(const QString &pfad, const QByteArray &daten)
-{
-    QFile datei(pfad);
-    QVERIFY(datei.open(QIODevice::WriteOnly));
-    QCOMPARE(datei.write(daten), daten.size());
 }
 
 // Key lines of a book: key 1 with a text of 45 characters and AutoEnter, key 13 with an account

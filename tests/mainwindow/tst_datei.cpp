@@ -2,6 +2,7 @@
 // asks it, save and save under, the recent files, new year, opening at start, a failed open or
 // save, and the settings dialog as the main window applies it.
 
+#include "support/Testdateien.h"
 #include "Testfenster.h"
 
 #include "dialogs/QorEinstell.h"
@@ -36,22 +37,9 @@ QByteArray buchDatei(const QString &name, const QString &jahr, const QStringList
     return d;
 }
 
-void schreibe(const QString &pfad, const QByteArray &inhalt)
-{
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(inhalt);
-}
-
-QByteArray lies(const QString &pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 int buchungszeilen(const QString &pfad)
 {
-    return int(lies(pfad).count("\r\n")) - 32;
+    return int(LiesDatei(pfad).count("\r\n")) - 32;
 }
 
 // Closes the settings dialog once it runs modally; records whether it was shown.
@@ -106,8 +94,8 @@ void TestDatei::init()
 
 void TestDatei::keineFrageWennUnveraendert()
 {
-    schreibe(pfad("a.qor"), buchDatei("Kasse A", "2024", {"S;10,00;;05.03.;Einlage"}));
-    schreibe(pfad("b.qor"), buchDatei("Kasse B", "2023", {}));
+    SchreibeDatei(pfad("a.qor"), buchDatei("Kasse A", "2024", {"S;10,00;;05.03.;Einlage"}));
+    SchreibeDatei(pfad("b.qor"), buchDatei("Kasse B", "2023", {}));
     Testfenster w;
     w.dateidialoge.Antworten << pfad("a.qor") << pfad("b.qor");
     w->A_DatOeffnen->trigger();
@@ -144,8 +132,8 @@ void TestDatei::speichernFrage()
 {
     QFETCH(QString, befehl);
     QFETCH(int, antwort);
-    schreibe(pfad("a.qor"), buchDatei("Kasse A", "2024", {"S;10,00;;05.03.;Einlage"}));
-    schreibe(pfad("b.qor"), buchDatei("Kasse B", "2024", {}));
+    SchreibeDatei(pfad("a.qor"), buchDatei("Kasse A", "2024", {"S;10,00;;05.03.;Einlage"}));
+    SchreibeDatei(pfad("b.qor"), buchDatei("Kasse B", "2024", {}));
     Testfenster w;
     w->Oeffne(pfad("b.qor"));
     w->Oeffne(pfad("a.qor"));
@@ -225,7 +213,7 @@ void TestDatei::speichernNeuesBuch()
 
 void TestDatei::ueberschreiben()
 {
-    schreibe(pfad("x.qor"), "alt");
+    SchreibeDatei(pfad("x.qor"), "alt");
     Testfenster w;
     w.buche(QStringLiteral("06.03"), QStringLiteral("5"), QString());
     const QString titel = w->windowTitle();
@@ -239,7 +227,7 @@ void TestDatei::ueberschreiben()
     QCOMPARE(frage.Vorgabe, QMessageBox::No);
     QCOMPARE(frage.Text, QStringLiteral("Eine Datei mit dem Namen \r\n") + pfad("x.qor")
                              + QStringLiteral(" ist bereits vorhanden.\r\n\r\nSoll die Datei überschrieben werden?"));
-    QCOMPARE(lies(pfad("x.qor")), QByteArray("alt"));
+    QCOMPARE(LiesDatei(pfad("x.qor")), QByteArray("alt"));
     QCOMPARE(w.buch().Dateiname, UnbenanntDateiname);
     QCOMPARE(w->windowTitle(), titel);
     QVERIFY(w.buch().Geaendert);
@@ -305,7 +293,7 @@ void TestDatei::speichernFehlgeschlagenLaesstDateiGanz()
     QVERIFY(QDir().mkpath(ordner));
     const QString datei = ordner + QStringLiteral("/a.qor");
     const QByteArray alt = buchDatei("Kasse A", "2024", {"S;10,00;;05.03.;Einlage"});
-    schreibe(datei, alt);
+    SchreibeDatei(datei, alt);
     Testfenster w;
     w->Oeffne(datei);
     w.buche(QStringLiteral("06.03"), QStringLiteral("5"), QString());
@@ -331,7 +319,7 @@ void TestDatei::speichernFehlgeschlagenLaesstDateiGanz()
 
     w->A_DatSpeichern->trigger();
     QCOMPARE(w.meldungen.Titel(), QStringList{"Speichern"});
-    QCOMPARE(lies(datei), alt);
+    QCOMPARE(LiesDatei(datei), alt);
     QVERIFY(w.buch().Geaendert);
 }
 
@@ -340,7 +328,7 @@ void TestDatei::zuletztGeoeffnet()
     QStringList dateien;
     for (int i = 0; i <= 10; ++i) {
         dateien << pfad(QStringLiteral("f%1.qor").arg(i));
-        schreibe(dateien.last(), buchDatei(QStringLiteral("Buch %1").arg(i), "2024", {}));
+        SchreibeDatei(dateien.last(), buchDatei(QStringLiteral("Buch %1").arg(i), "2024", {}));
     }
     Testfenster w;
     for (const QString &d : dateien)
@@ -359,7 +347,7 @@ void TestDatei::zuletztGeoeffnet()
     QCOMPARE(liste[9], dateien[1]);
     // Another letter case is another entry.
     const QString gross = pfad("F7.qor");
-    schreibe(gross, buchDatei("Gross", "2024", {}));
+    SchreibeDatei(gross, buchDatei("Gross", "2024", {}));
     w->Oeffne(gross);
     QCOMPARE(liste[0], gross);
     QCOMPARE(std::count(liste.begin(), liste.end(), dateien[7]), 1);
@@ -377,7 +365,7 @@ void TestDatei::zuletztGeoeffnet()
 
 void TestDatei::neuesJahr()
 {
-    schreibe(pfad("2024.qor"),
+    SchreibeDatei(pfad("2024.qor"),
              buchDatei("Kasse", "2024", {"S;200,00;;05.03.;Einlage", "H;50,00;4930;06.03.;Papier"}, "CHF"));
     Testfenster w;
     w->Oeffne(pfad("2024.qor"));
@@ -409,7 +397,7 @@ void TestDatei::oeffnenFehlgeschlagen()
 {
     QByteArray kaputt = buchDatei("Kaputt", "2024", {"S;10,00;;05.03.;Einlage"});
     kaputt.replace("Kassenabrechnung\r\n1\r\n", "Kassenabrechnung\r\nx\r\n");
-    schreibe(pfad("kaputt.qor"), kaputt);
+    SchreibeDatei(pfad("kaputt.qor"), kaputt);
     Testfenster w;
     w.buche(QStringLiteral("06.03"), QStringLiteral("5"), QString());
     w.buch().Geaendert = false;
@@ -449,9 +437,9 @@ void TestDatei::startOeffnen()
     QFETCH(bool, letzteLaden);
     QFETCH(QString, zuletztOffen);
     QFETCH(QString, name);
-    schreibe(pfad("B.QOR"), buchDatei("Argument", "2024", {}));
-    schreibe(pfad("b.txt"), buchDatei("Text", "2024", {}));
-    schreibe(pfad("letzte.qor"), buchDatei("Letzte", "2024", {}));
+    SchreibeDatei(pfad("B.QOR"), buchDatei("Argument", "2024", {}));
+    SchreibeDatei(pfad("b.txt"), buchDatei("Text", "2024", {}));
+    SchreibeDatei(pfad("letzte.qor"), buchDatei("Letzte", "2024", {}));
     {
         QSettings s(QStringLiteral("Velt"), QStringLiteral("Qorvik"));
         s.setValue("Optionen/LetzteLaden", letzteLaden ? 1 : 0);
