@@ -41,9 +41,9 @@ Betrag BetragAus(QByteArrayView feld)
     return StrToBetrag(QStringView(puffer, feld.size()));
 }
 
-// A signed 32-bit whole number with an optional sign; blanks and control characters around it
-// are allowed.
-std::optional<qint32> GanzeZahl(QByteArrayView zeile)
+// A whole number with an optional sign, at most grenze in magnitude; blanks and control
+// characters around it are allowed.
+std::optional<qint64> GanzeZahl(QByteArrayView zeile, qint64 grenze)
 {
     zeile = Trimme(zeile);
     bool negativ = false;
@@ -53,7 +53,6 @@ std::optional<qint32> GanzeZahl(QByteArrayView zeile)
     }
     if (zeile.isEmpty())
         return std::nullopt;
-    constexpr qint64 grenze = std::numeric_limits<qint32>::max();
     qint64 wert = 0;
     for (const char c : zeile) {
         if (c < '0' || c > '9')
@@ -62,8 +61,12 @@ std::optional<qint32> GanzeZahl(QByteArrayView zeile)
         if (wert > grenze)
             return std::nullopt;
     }
-    return qint32(negativ ? -wert : wert);
+    return negativ ? -wert : wert;
 }
+
+// Numbering is a 32-bit number; cents of generation 1 may go as far as an amount can.
+constexpr qint64 NummerGrenze = std::numeric_limits<qint32>::max();
+constexpr qint64 CentGrenze = std::numeric_limits<qint64>::max() / 100;
 
 // Dates and accounts repeat through a journal: equal texts share one string, which spares an
 // allocation per booking and field. The number of texts kept is bounded.
@@ -148,7 +151,7 @@ bool Buchleser::fehler(const QString &grund)
 
 std::optional<qint64> Buchleser::centZeile(const QString &grund)
 {
-    const auto cent = GanzeZahl(textzeile());
+    const auto cent = GanzeZahl(textzeile(), CentGrenze);
     if (!cent)
         fehler(grund);
     return cent;
@@ -177,10 +180,10 @@ bool Buchleser::kopf()
     if (m_generation < 7)
         return true;
     m_buch.Ueberschrift = text();
-    const auto nummerierung = GanzeZahl(m_zeilen.naechste());
+    const auto nummerierung = GanzeZahl(m_zeilen.naechste(), NummerGrenze);
     if (!nummerierung)
         return fehler(QStringLiteral("Die Nummerierung ist keine ganze Zahl."));
-    m_buch.Nummerierung = *nummerierung;
+    m_buch.Nummerierung = int(*nummerierung);
     return true;
 }
 
@@ -199,7 +202,7 @@ bool Buchleser::buchungGeneration1()
 {
     TBuchung b;
     const QByteArray betragZeile = textzeile();
-    const auto betrag = GanzeZahl(betragZeile);
+    const auto betrag = GanzeZahl(betragZeile, CentGrenze);
     if (!betrag)
         return fehler(QStringLiteral("Der Betrag ist keine Zahl."));
     const QString betragText = m_format.format(qAbs(*betrag) * 100);
@@ -330,9 +333,11 @@ bool Buchleser::lies(const QString &programmordner)
 QString Tastenzeile(const TFunktionstaste &taste)
 {
     // An account longer than the 7 places would push into the text; it is cut to keep the layout.
-    const QString konto = taste.Konto.left(KontoBreite);
+    // Places are characters (code points), as the reader counts them.
+    const QStringView konto = Zeichen(taste.Konto, 0, KontoBreite);
+    const qsizetype zeichen = konto.toUcs4().size();
     return (taste.AutoEnter ? QStringLiteral("+") : QStringLiteral("-"))
-           + QString(KontoBreite - konto.size(), u' ') + konto + taste.Text;
+           + QString(KontoBreite - zeichen, u' ') + konto.toString() + taste.Text;
 }
 
 } // namespace

@@ -178,6 +178,11 @@ void TestKassenbuchDatei::generationen_data()
         << QStringList{alt, alt, alt}
         << QStringList{u"1|1.234,56||8400|1.239,56|05.01.|Bürobedarf"_qs,
                        u"2||20,00||-15,00|24.12.|³ Rahmen \u0081"_qs};
+
+    QTest::newRow("1: amounts and balances past 32-bit cents")
+        << QByteArray("Kasse\r\n2025\r\n 2147483600\r\n30000000\r\n8400\r\n2177483600\r\n1231\r\nGross\r\n")
+        << 1 << QStringList{"Kasse", "2025", "21474836,00", "CHF", "1200", u"Alte Überschrift"_qs} << 1 << true
+        << QStringList{alt, alt, alt} << QStringList{"1|300.000,00||8400|21.774.836,00|31.12.|Gross"};
 }
 
 void TestKassenbuchDatei::generationen()
@@ -257,6 +262,7 @@ void TestKassenbuchDatei::schreibenUndWiederLesen()
     buch.Funktionstasten[1] = {QString(), QStringLiteral("1234567"), false};
     buch.Funktionstasten[2] = {QStringLiteral("Lang"), QStringLiteral("123456789"), false}; // from a key file
     buch.Funktionstasten[3] = {Umlaute35.left(30), QString(), false};
+    buch.Funktionstasten[4] = {QStringLiteral("Text"), u"12😀"_qs, false}; // from a key file
     buch.Buchungen.append({{}, QStringLiteral("1.234,56"), {}, QStringLiteral("8400"), {}, QStringLiteral("05.01."),
                            QStringLiteral("Verkauf; bar;")});
     buch.Buchungen.append({{}, {}, QStringLiteral("0,50"), {}, {}, QStringLiteral("06.01."), {}});
@@ -269,8 +275,8 @@ void TestKassenbuchDatei::schreibenUndWiederLesen()
 
     QByteArray erwartet = "Qorvik<#Ver.12.0#>\r\nKasse S\xC3\xBC" "d\r\n2025\r\n-123456,78\r\nEUR\r\n1000\r\n"
                           "Kassenabrechnung\r\n0\r\n+   4930Porto\r\n-1234567\r\n-1234567Lang\r\n-       "
-                          + Umlaute35.left(30).toUtf8() + "\r\n";
-    for (int n = 5; n <= 24; ++n)
+                          + Umlaute35.left(30).toUtf8() + "\r\n-    12\xF0\x9F\x98\x80Text\r\n";
+    for (int n = 6; n <= 24; ++n)
         erwartet += "-       \r\n";
     erwartet += "S;1.234,56;8400;05.01.;Verkauf; bar;\r\nH;0,50;;06.01.;\r\n";
     QCOMPARE(LiesDatei(erste), erwartet);
@@ -280,6 +286,7 @@ void TestKassenbuchDatei::schreibenUndWiederLesen()
     QCOMPARE(Buchungen(gelesen), Buchungen(buch));
     QCOMPARE(Taste(gelesen.Funktionstasten[2]), QStringLiteral("-|1234567|Lang")); // cut to its 7 places
     QCOMPARE(Taste(gelesen.Funktionstasten[3]), Taste(buch.Funktionstasten[3]));
+    QCOMPARE(Taste(gelesen.Funktionstasten[4]), Taste(buch.Funktionstasten[4]));
     const QString zweite = pfad(QStringLiteral("zweite.qor"));
     QVERIFY(Speichere(gelesen, zweite).Ok);
     QCOMPARE(LiesDatei(zweite), erwartet);
