@@ -224,15 +224,17 @@ void TestTastenbelegung::importieren()
 
 void TestTastenbelegung::oeffnenSchneidetNach30Zeichen()
 {
+    // Cuts count characters: each of these blocks is ten characters, but eleven UTF-16 units.
+    const QString block = u"😀bcdefghij"_qs;
     const QTemporaryDir ordner;
     const QString datei = ordner.filePath(QStringLiteral("buch.qor"));
-    SchreibeDatei(datei, QByteArray("Qorvik<#Ver.12.0#>\r\nKasse\r\n2025\r\n0,00\r\nEUR\r\n1000\r\nX\r\n1\r\n")
-                             + Tastenzeilen(24, false));
+    SchreibeDatei(datei, QByteArray("Qorvik<#Ver.12.0#>\r\nKasse\r\n2025\r\n0,00\r\nEUR\r\n1000\r\nX\r\n1\r\n+   4930")
+                             + (block.repeated(4) + QStringLiteral("Klmno")).toUtf8() + "\r\n");
     TKassenbuch buch;
     QVERIFY(OeffneKassenbuch(buch, datei, QString()).Ok);
-    QCOMPARE(buch.Funktionstasten[0].Text, QString::fromLatin1(Text45.left(30)));
+    QCOMPARE(buch.Funktionstasten[0].Text, block.repeated(3));
     ImportiereTastenbelegung(buch, datei);
-    QCOMPARE(buch.Funktionstasten[0].Text, QString::fromLatin1(Text45.left(40)));
+    QCOMPARE(buch.Funktionstasten[0].Text, block.repeated(4));
 }
 
 void TestTastenbelegung::tastenAlterBuecher_data()
