@@ -185,6 +185,7 @@ void TfrmQorMain::erstelleAktionen()
     connect(A_DatBeenden, &QAction::triggered, this, &TfrmQorMain::A_DatBeendenExecute);
     connect(A_BuchBearbeiten, &QAction::triggered, this, &TfrmQorMain::A_BuchBearbeitenExecute);
     connect(A_BuchLoeschen, &QAction::triggered, this, &TfrmQorMain::A_BuchLoeschenExecute);
+    connect(A_TastImport, &QAction::triggered, this, &TfrmQorMain::A_TastImportExecute);
 }
 
 void TfrmQorMain::erstelleMenues()
@@ -684,7 +685,10 @@ bool TfrmQorMain::eventFilter(QObject *objekt, QEvent *event)
         if (!FeldwechselGrund(static_cast<QFocusEvent *>(event)->reason())) {
             // The window is active again. The program may have moved the focus while a message was
             // up: that field is now the current one, without its enter handler (a refused booking
-            // keeps what was typed).
+            // keeps what was typed). Only the account field's leaving is caught up, so that F1 is
+            // the help key again.
+            if (m_fokusFeld == numKonto && objekt != numKonto)
+                numKontoExit();
             m_fokusFeld = objekt;
             break;
         }

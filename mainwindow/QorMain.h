@@ -91,6 +91,8 @@ public:
     void A_DatNeuJahrExecute();
     void A_DatEinstellungenExecute();
     void A_DatBeendenExecute();
+    // Replaces the key table from another book file and shows what came of it.
+    void A_TastImportExecute();
 
     // Command-line arguments after the program name; the first may name a book to open at start.
     QStringList Argumente;
@@ -158,7 +160,10 @@ private:
     void setzeAnfangsbestandMaske();
     QString Fenstertitel() const;
     void speichere(const QString &pfad);
-    void zeigeEinstellungen(bool dateieinstellungen);
+    // The book's folder when it exists, else empty: a file dialog then keeps its previous folder.
+    QString DialogOrdner() const;
+    // Shows the settings dialog; after Ok applies what steers the window's own fields.
+    void zeigeEinstellungen();
     QMessageBox::StandardButton Melde(const TMeldung &meldung);
 
     // Entry row handlers

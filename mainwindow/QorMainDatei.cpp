@@ -35,12 +35,12 @@ struct Sanduhr
     Sanduhr &operator=(const Sanduhr &) = delete;
 };
 
-QString vorhandenerOrdner(const QString &ordner)
-{
-    return !ordner.isEmpty() && QDir(ordner).exists() ? ordner : QString();
-}
-
 } // namespace
+
+QString TfrmQorMain::DialogOrdner() const
+{
+    return !m_buch.Ordner.isEmpty() && QDir(m_buch.Ordner).exists() ? m_buch.Ordner : QString();
+}
 
 bool TfrmQorMain::SpeichernCheck()
 {
@@ -104,8 +104,10 @@ void TfrmQorMain::UpdateZuletztGeoeffnet(const QString &pfad)
 
 void TfrmQorMain::ZuletztGeoeffnetClick(int item)
 {
+    // Taken before the question: saving the open book may move the entries of the list.
+    const QString pfad = m_einstellungen.ZuletztGeoeffnet.at(item);
     if (SpeichernCheck())
-        Oeffne(m_einstellungen.ZuletztGeoeffnet.at(item));
+        Oeffne(pfad);
 }
 
 void TfrmQorMain::A_DatOeffnenExecute()
@@ -115,7 +117,7 @@ void TfrmQorMain::A_DatOeffnenExecute()
     TDateiDialog dialog;
     dialog.Titel = QStringLiteral("Datei öffnen");
     dialog.Filter = DateiFilter;
-    dialog.Ordner = vorhandenerOrdner(m_buch.Ordner);
+    dialog.Ordner = DialogOrdner();
     const QString pfad = m_dateidialoge->oeffnen(dialog);
     if (!pfad.isEmpty())
         Oeffne(pfad);
@@ -147,7 +149,7 @@ void TfrmQorMain::A_DatSpeichernUnterExecute()
     TDateiDialog dialog;
     dialog.Titel = QStringLiteral("Datei speichern");
     dialog.Filter = DateiFilter;
-    dialog.Ordner = vorhandenerOrdner(m_buch.Ordner);
+    dialog.Ordner = DialogOrdner();
     if (m_buch.Dateiname != UnbenanntDateiname)
         dialog.Dateiname = m_buch.Dateiname;
     const QString pfad = m_dateidialoge->speichern(dialog);
@@ -185,7 +187,9 @@ void TfrmQorMain::A_DatNeuExecute()
     LadeStandardbelegung(m_buch, Programmordner());
     m_buch.Minuswarnung = true;
     setzeAnfangsbestandMaske();
-    zeigeEinstellungen(true);
+    // The file settings of the new book; the name field keeps the focus.
+    frmQorEinstell->PageControl->setCurrentWidget(frmQorEinstell->tsDateieinstellungen);
+    zeigeEinstellungen();
 }
 
 void TfrmQorMain::A_DatNeuJahrExecute()
@@ -204,18 +208,20 @@ void TfrmQorMain::A_DatNeuJahrExecute()
     setzeAnfangsbestandMaske();
     nedAnfangsbestand->setValue(double(schluss) / 10000);
     nedAnfangsbestand->setText(FormatBetrag(schluss, QStringLiteral("0.00")));
+    // The carried values exist nowhere else: even when name and year field kept their texts, the
+    // new book must not be dropped without the save question.
+    m_buch.Geaendert = true;
 }
 
 void TfrmQorMain::A_DatEinstellungenExecute()
 {
-    zeigeEinstellungen(false);
+    ResetEingabe();
+    zeigeEinstellungen();
+    FokusDatum();
 }
 
-void TfrmQorMain::zeigeEinstellungen(bool dateieinstellungen)
+void TfrmQorMain::zeigeEinstellungen()
 {
-    ResetEingabe();
-    if (dateieinstellungen)
-        frmQorEinstell->PageControl->setCurrentWidget(frmQorEinstell->tsDateieinstellungen);
     if (frmQorEinstell->exec() == QDialog::Accepted) {
         setzeAnfangsbestandMaske();
         setzeBetragsmasken();
@@ -223,6 +229,6 @@ void TfrmQorMain::zeigeEinstellungen(bool dateieinstellungen)
         if (frmQorEinstell->NummerierungGeaendert())
             BestandUpdate(0);
     }
-    FokusDatum();
+    // Row colours and red balances follow the settings.
     m_journal->darstellungGeaendert();
 }

@@ -72,6 +72,8 @@ private slots:
     void speichernFehlgeschlagen();
     void speichernFehlgeschlagenLaesstDateiGanz();
     void zuletztGeoeffnet();
+    void zuletztGeoeffnetNachSpeichernUnter();
+    void neuesJahr_data();
     void neuesJahr();
     void oeffnenFehlgeschlagen();
     void startOeffnen_data();
@@ -363,20 +365,58 @@ void TestDatei::zuletztGeoeffnet()
     QCOMPARE(w.buch().Name, QStringLiteral("Buch 4"));
 }
 
+void TestDatei::zuletztGeoeffnetNachSpeichernUnter()
+{
+    // Saving a new book on the save question puts it at the top of the list; the item chosen
+    // still opens its own book.
+    SchreibeDatei(pfad("a.qor"), buchDatei("Kasse A", "2024", {}));
+    SchreibeDatei(pfad("b.qor"), buchDatei("Kasse B", "2024", {}));
+    Testfenster w;
+    w->Oeffne(pfad("b.qor"));
+    w->Oeffne(pfad("a.qor"));
+    bool gezeigt = false;
+    schliesseEinstellungen(w.fenster.get(), &gezeigt);
+    w->A_DatNeu->trigger();
+    QVERIFY(gezeigt);
+    QApplication::setActiveWindow(w.fenster.get());
+    w.buche(QStringLiteral("06.03"), QStringLiteral("5"), QString());
+    w.meldungen.Antworten << QMessageBox::Yes;
+    w.dateidialoge.Antworten << pfad("neu.qor");
+    w->ZuletztGeoeffnetItems[1]->trigger();
+    QCOMPARE(buchungszeilen(pfad("neu.qor")), 1);
+    QCOMPARE(w.buch().Name, QStringLiteral("Kasse B"));
+    QCOMPARE(w->Einstellungen().ZuletztGeoeffnet[0], pfad("b.qor"));
+    QCOMPARE(w->Einstellungen().ZuletztGeoeffnet[1], pfad("neu.qor"));
+}
+
+void TestDatei::neuesJahr_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("jahr");
+    QTest::addColumn<QString>("neuesJahr");
+    QTest::newRow("named book") << "Kasse" << "2024" << "2025";
+    // Neither field changes its text (the new book already has this year and no name); the carried
+    // balance still must not be dropped without the question.
+    QTest::newRow("unnamed book of last year") << "" << "2023" << "2024";
+}
+
 void TestDatei::neuesJahr()
 {
-    SchreibeDatei(pfad("2024.qor"),
-             buchDatei("Kasse", "2024", {"S;200,00;;05.03.;Einlage", "H;50,00;4930;06.03.;Papier"}, "CHF"));
+    QFETCH(QString, name);
+    QFETCH(QString, jahr);
+    QFETCH(QString, neuesJahr);
+    SchreibeDatei(pfad("alt.qor"),
+                  buchDatei(name, jahr, {"S;200,00;;05.03.;Einlage", "H;50,00;4930;06.03.;Papier"}, "CHF"));
     Testfenster w;
-    w->Oeffne(pfad("2024.qor"));
+    w->Oeffne(pfad("alt.qor"));
     w.buch().Nummerierung = 7;
     w.buch().Geaendert = false;
     w->A_DatNeuJahr->trigger();
     QVERIFY(w.meldungen.Meldungen.isEmpty());
-    QCOMPARE(w.buch().Name, QStringLiteral("Kasse"));
-    QCOMPARE(w->edName->text(), QStringLiteral("Kasse"));
-    QCOMPARE(w.buch().Jahr, QStringLiteral("2025"));
-    QCOMPARE(w->nedJahr->text(), QStringLiteral("2025"));
+    QCOMPARE(w.buch().Name, name);
+    QCOMPARE(w->edName->text(), name);
+    QCOMPARE(w.buch().Jahr, neuesJahr);
+    QCOMPARE(w->nedJahr->text(), neuesJahr);
     QCOMPARE(w.buch().Anfangsbestand, Betrag(1500000));
     QCOMPARE(w->nedAnfangsbestand->text(), QStringLiteral("150,00"));
     QCOMPARE(w.buch().Waehrung, QStringLiteral("CHF"));
@@ -526,6 +566,9 @@ void TestDatei::neuZeigtDateieinstellungen()
     w->A_DatNeu->trigger();
     QCOMPARE(seite, w->frmQorEinstell->tsDateieinstellungen);
     QVERIFY(w.meldungen.Meldungen.isEmpty());
+    // The new book is named first: the entry row stays empty and the name field has the focus.
+    QCOMPARE(w->focusWidget(), w->edName);
+    QCOMPARE(w->ediDatum->text(), QString());
     QCOMPARE(w.buch().Waehrung, QStringLiteral("CHF"));
     QVERIFY(w.buch().Minuswarnung);
     QVERIFY(!w.buch().Geaendert);

@@ -14,6 +14,21 @@ struct Vorbuchung
     QString datum, ein, aus;
 };
 
+// Answers like the recorder, but while a message is up another window is active, as with a real
+// modal message box: focus moves the program makes meanwhile reach the main window only when it is
+// active again.
+class ModalerMeldungsdienst : public AufzeichnenderMeldungsdienst
+{
+public:
+    QMessageBox::StandardButton zeige(const TMeldung &meldung) override
+    {
+        QWidget box;
+        box.show();
+        QApplication::setActiveWindow(&box);
+        return AufzeichnenderMeldungsdienst::zeige(meldung);
+    }
+};
+
 // Books "datum;ein;aus" entries in order, from the placeholder.
 void vorbuchen(Testfenster &w, const QStringList &buchungen)
 {
@@ -49,6 +64,7 @@ private slots:
     void funktionstasten_data();
     void funktionstasten();
     void autoEnterOhneBetragUndOhneDatum();
+    void kontofeldVerlassenWaehrendMeldung();
 };
 
 void TestEingabe::datumTastenfilter_data()
@@ -504,6 +520,31 @@ void TestEingabe::autoEnterOhneBetragUndOhneDatum()
     QCOMPARE(w.meldungen.Meldungen.last().Text, QStringLiteral("Unzulässiges Datum."));
     QCOMPARE(Testfenster::fokus(), w->ediDatum);
     QVERIFY(w.buch().Buchungen.isEmpty());
+}
+
+void TestEingabe::kontofeldVerlassenWaehrendMeldung()
+{
+    ModalerMeldungsdienst meldungen;
+    SkriptDateidialogdienst dateidialoge;
+    TfrmQorMain w(&meldungen, &dateidialoge);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.SetLeerZeile(0);
+    w.SetZeile(0, QStringLiteral("5,00"), QString(), QString(), QString(), QStringLiteral("02.01."), QString());
+    w.BestandUpdate(0);
+    w.WaehleZeile(0);
+
+    // F1 applies an assignment while the account field has the focus.
+    w.numKonto->setFocus(Qt::TabFocusReason);
+    QVERIFY(w.A_HilfeInhalt->shortcut().isEmpty());
+    // Deleting from the tool bar asks first; the focus goes to the date field meanwhile.
+    meldungen.Antworten << QMessageBox::Yes;
+    w.A_BuchLoeschen->trigger();
+    QVERIFY(w.Kassenbuch().Buchungen.isEmpty());
+    QApplication::setActiveWindow(&w);
+    QCOMPARE(QApplication::focusWidget(), w.ediDatum);
+    QCOMPARE(w.A_HilfeInhalt->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
 QTEST_MAIN(TestEingabe)

@@ -1,0 +1,25 @@
+// The commands of the menu "Tastenbelegung" that act on the key table as a whole.
+
+#include "mainwindow/QorMain.h"
+
+#include "core/Tastenbelegung.h"
+#include "dialogs/Dateidialogdienst.h"
+#include "dialogs/Meldungsdienst.h"
+
+#include <QFileInfo>
+
+void TfrmQorMain::A_TastImportExecute()
+{
+    TDateiDialog dialog;
+    dialog.Titel = QStringLiteral("Datei öffnen");
+    dialog.Filter = QStringLiteral("Funktionstastenbelegung (*.qor)");
+    dialog.Ordner = DialogOrdner();
+    const QString pfad = m_dateidialoge->oeffnen(dialog);
+    if (pfad.isEmpty() || !QFileInfo(pfad).isFile())
+        return;
+    const QString meldung = ImportiereTastenbelegung(m_buch, pfad);
+    if (!meldung.isEmpty())
+        Melde(Warnmeldung(QStringLiteral("Tastaturbelegung importieren"), meldung));
+    // Here the text selection window shows the table and the function-key editor opens modally,
+    // so that the user sees the result and can adjust it, once those windows exist.
+}
