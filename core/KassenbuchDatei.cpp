@@ -355,13 +355,31 @@ TDateiErgebnis Speichere(TKassenbuch &buch, const QString &pfad)
 {
     QString inhalt;
     inhalt.reserve(1024 + buch.Buchungen.size() * 64);
+    // Ends the line begun at anfang. A line break or a Ctrl-Z inside a text (a pasted text can
+    // hold one) would end the line or the data on reading; each becomes a blank.
+    const auto zeileFertig = [&inhalt](qsizetype anfang) {
+        QChar *zeichen = inhalt.data();
+        for (qsizetype i = anfang; i < inhalt.size(); ++i) {
+            const char16_t c = zeichen[i].unicode();
+            if (c == u'\r' || c == u'\n' || c == u'\x1A')
+                zeichen[i] = u' ';
+        }
+        inhalt += Zeilenende;
+    };
     for (const QString &zeile :
          {Marke7, buch.Name, buch.Jahr, FormatBetrag(buch.Anfangsbestand, QStringLiteral("0.00")),
-          buch.Waehrung, buch.Kontonummer, buch.Ueberschrift, QString::number(buch.Nummerierung)})
-        inhalt += zeile + Zeilenende;
-    for (const TFunktionstaste &taste : buch.Funktionstasten)
-        inhalt += Tastenzeile(taste) + Zeilenende;
+          buch.Waehrung, buch.Kontonummer, buch.Ueberschrift, QString::number(buch.Nummerierung)}) {
+        const qsizetype anfang = inhalt.size();
+        inhalt += zeile;
+        zeileFertig(anfang);
+    }
+    for (const TFunktionstaste &taste : buch.Funktionstasten) {
+        const qsizetype anfang = inhalt.size();
+        inhalt += Tastenzeile(taste);
+        zeileFertig(anfang);
+    }
     for (const TBuchung &b : std::as_const(buch.Buchungen)) {
+        const qsizetype anfang = inhalt.size();
         const bool einnahme = !b.Einnahmen.isEmpty();
         inhalt += einnahme ? u'S' : u'H';
         inhalt += u';';
@@ -372,7 +390,7 @@ TDateiErgebnis Speichere(TKassenbuch &buch, const QString &pfad)
         inhalt += b.Datum;
         inhalt += u';';
         inhalt += b.Text;
-        inhalt += Zeilenende;
+        zeileFertig(anfang);
     }
     const QByteArray daten = inhalt.toUtf8();
 

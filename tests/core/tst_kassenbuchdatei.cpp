@@ -97,6 +97,7 @@ private slots:
     void dateiVersion();
     void schreibenUndWiederLesen();
     void leeresBuchHat32Zeilen();
+    void zeilenumbruchImText();
     void deutschGeschriebenEnglischGelesen();
     void defekteDatei_data();
     void defekteDatei();
@@ -300,6 +301,26 @@ void TestKassenbuchDatei::leeresBuchHat32Zeilen()
     const QByteArray daten = LiesDatei(datei);
     QCOMPARE(daten.count("\r\n"), 32);
     QVERIFY(daten.endsWith("-       \r\n"));
+}
+
+void TestKassenbuchDatei::zeilenumbruchImText()
+{
+    // Pasted texts can hold line breaks; written as they are, the book could not be read back.
+    TKassenbuch buch;
+    buch.Name = QStringLiteral("Kasse\nSüd");
+    buch.Funktionstasten[0] = {QStringLiteral("Porto\r\nBrief"), QStringLiteral("4930"), false};
+    buch.Buchungen.append({{}, QStringLiteral("1,00"), {}, {}, {}, QStringLiteral("05.01."), QStringLiteral("a\rb\x1A" "c")});
+    buch.Buchungen.append({{}, QStringLiteral("2,00"), {}, {}, {}, QStringLiteral("06.01."), QStringLiteral("d")});
+    BestandUpdate(buch, 0);
+    const QString datei = pfad(QStringLiteral("umbruch.qor"));
+    QVERIFY(Speichere(buch, datei).Ok);
+
+    TKassenbuch gelesen;
+    const TDateiErgebnis ergebnis = OeffneKassenbuch(gelesen, datei, QString());
+    QVERIFY2(ergebnis.Ok, qPrintable(ergebnis.Meldung));
+    QCOMPARE(gelesen.Name, QStringLiteral("Kasse Süd"));
+    QCOMPARE(Taste(gelesen.Funktionstasten[0]), QStringLiteral("-|4930|Porto  Brief"));
+    QCOMPARE(Buchungen(gelesen), (QStringList{"1|1,00|||1,00|05.01.|a b c", "2|2,00|||3,00|06.01.|d"}));
 }
 
 void TestKassenbuchDatei::deutschGeschriebenEnglischGelesen()
