@@ -590,7 +590,10 @@ void TfrmQorMain::setzeBetragsmasken()
 void TfrmQorMain::setzeAnfangsbestandMaske()
 {
     const QString maske = QStringLiteral("999999") + QLocale().decimalPoint() + QStringLiteral("99");
-    nedAnfangsbestand->setMatrix(m_buch.Minuswarnung ? maske : u'-' + maske);
+    // An opening balance that is negative already (an old book read while the warning is on) keeps
+    // its sign: a mask without one would show 0,00 and take that over when the field is left.
+    const bool minus = !m_buch.Minuswarnung || m_buch.Anfangsbestand < 0;
+    nedAnfangsbestand->setMatrix(minus ? u'-' + maske : maske);
 }
 
 void TfrmQorMain::NeuesKassenbuch()

@@ -81,6 +81,7 @@ private slots:
     void einstellungen_data();
     void einstellungen();
     void neuZeigtDateieinstellungen();
+    void altesBuchMitMinusAnfangsbestand();
 
 private:
     QString pfad(const QString &name) const { return m_tmp->filePath(name); }
@@ -572,6 +573,26 @@ void TestDatei::neuZeigtDateieinstellungen()
     QCOMPARE(w.buch().Waehrung, QStringLiteral("CHF"));
     QVERIFY(w.buch().Minuswarnung);
     QVERIFY(!w.buch().Geaendert);
+}
+
+void TestDatei::altesBuchMitMinusAnfangsbestand()
+{
+    // A generation 4 book keeps the warning as it was (on) and brings a negative opening balance:
+    // the field shows it, and passing through the field leaves the book as it was read.
+    QByteArray d = "Qorvik\xb0#\xb0Ver.#8.0\r\nKasse\r\n2024\r\n-50,00\r\nEUR\r\n1000\r\n";
+    for (int n = 1; n <= AnzahlFunktionstasten; ++n)
+        d += "-       \r\n";
+    d += "10,00\r\n\r\n\r\n-40,00\r\n05.03.\r\nEinlage\r\n";
+    SchreibeDatei(pfad("alt.qor"), d);
+    Testfenster w;
+    w->Oeffne(pfad("alt.qor"));
+    QVERIFY(w.buch().Minuswarnung);
+    QCOMPARE(w->nedAnfangsbestand->text(), QStringLiteral("-50,00"));
+    w->nedAnfangsbestand->setFocus(Qt::TabFocusReason);
+    w.taste(Qt::Key_Tab);
+    QVERIFY(w.meldungen.Meldungen.isEmpty());
+    QCOMPARE(w.buch().Anfangsbestand, Betrag(-500000));
+    QCOMPARE(w.zelle(0, Col::Bestand), QStringLiteral("-40,00"));
 }
 
 QTEST_MAIN(TestDatei)
