@@ -79,6 +79,14 @@ void SetzeZahl(QString &ziel, int zahl)
     ziel.resize(text.size());
     std::copy(text.begin(), text.end(), ziel.begin());
 }
+void Vorladen(const QString &text)
+{
+#if defined(__GNUC__)
+    __builtin_prefetch(text.constData());
+#else
+    Q_UNUSED(text);
+#endif
+}
 } // namespace
 
 void BestandUpdate(TKassenbuch &buch, int p)
@@ -89,7 +97,16 @@ void BestandUpdate(TKassenbuch &buch, int p)
     if (p < n) {
         const BetragFormat format(BetragMuster);
         Betrag bestand = p == 0 ? buch.Anfangsbestand : StrToBetrag(zeilen.at(p - 1).Bestand);
+        constexpr int vorlauf = 8;
         for (int i = p; i < n; ++i) {
+            // The texts lie scattered on the heap; asking for those of a later row early hides
+            // most of the wait for memory in long journals.
+            if (i + vorlauf < n) {
+                const TBuchung &spaeter = zeilen.at(i + vorlauf);
+                Vorladen(spaeter.Einnahmen.isEmpty() ? spaeter.Ausgaben : spaeter.Einnahmen);
+                Vorladen(spaeter.Bestand);
+                Vorladen(spaeter.Nr);
+            }
             TBuchung &b = zeilen[i];
             bestand += VorzeichenBetrag(b);
             SetzeZahl(b.Nr, i + buch.Nummerierung);
