@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QProxyStyle>
 #include <QSettings>
 #include <QStyleOptionMenuItem>
@@ -390,6 +391,7 @@ QWidget *TfrmQorMain::erstelleJournal()
         kopf->resizeSection(s, JournalModel::Spaltenbreite(JournalModel::Column(s)));
 
     connect(lvListe, &QTableView::clicked, this, &TfrmQorMain::lvListeClick);
+    lvListe->viewport()->installEventFilter(this);
     connect(lvListe, &QTableView::doubleClicked, this, &TfrmQorMain::A_BuchBearbeitenExecute);
     connect(lvListe, &QTableView::customContextMenuRequested, this, &TfrmQorMain::lvListeContextPopup);
     connect(lvListe->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -662,6 +664,21 @@ void TfrmQorMain::feldVerlassen(QObject *feld)
 bool TfrmQorMain::eventFilter(QObject *objekt, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (objekt == lvListe->viewport()) {
+            // A click below the last row leaves no row selected; the click on the list then
+            // selects the placeholder. The view is kept from clearing the selection on its own.
+            const auto *maus = static_cast<QMouseEvent *>(event);
+            if (!lvListe->indexAt(maus->position().toPoint()).isValid()) {
+                if (maus->button() == Qt::LeftButton) {
+                    WaehleZeile(m_journal->Platzhalter());
+                    lvListeClick();
+                }
+                return true;
+            }
+        }
+        break;
     case QEvent::KeyPress: {
         auto *taste = static_cast<QKeyEvent *>(event);
         if (objekt == ediDatum)

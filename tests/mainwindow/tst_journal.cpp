@@ -20,6 +20,8 @@ private slots:
     void leeresBuch();
     void modellBleibtStimmig();
     void nummerierung();
+    void klickInListe_data();
+    void klickInListe();
     void bearbeiten_data();
     void bearbeiten();
     void bearbeitenEndetMitAuswahl();
@@ -89,6 +91,52 @@ void TestJournal::nummerierung()
     QCOMPARE(w.zelle(2, Col::Nr), QStringLiteral("102"));
     QCOMPARE(w.zelle(2, Col::Bestand), QStringLiteral("6,00"));
     QCOMPARE(w.zelle(3, Col::Nr), QString());
+}
+
+void TestJournal::klickInListe_data()
+{
+    QTest::addColumn<int>("zeile"); // -1: below the last row
+    QTest::addColumn<bool>("doppelt");
+    QTest::addColumn<QString>("datum");
+    // Journal 05.03., 10.03., placeholder at 2; edit mode runs on the first booking.
+    QTest::newRow("booking") << 1 << false << "05.03";
+    QTest::newRow("the edited booking") << 0 << false << "01.01";
+    QTest::newRow("placeholder") << 2 << false << "10.03";
+    QTest::newRow("below the rows selects the placeholder") << -1 << false << "10.03";
+    QTest::newRow("double click edits") << 1 << true << "10.03";
+}
+
+void TestJournal::klickInListe()
+{
+    QFETCH(int, zeile);
+    QFETCH(bool, doppelt);
+    QFETCH(QString, datum);
+    Testfenster w;
+    w.buche(QStringLiteral("05.03"), QStringLiteral("100"), QString());
+    w.buche(QStringLiteral("10.03"), QString(), QStringLiteral("20,5"));
+    w->WaehleZeile(0);
+    w.taste(Qt::Key_B);
+    QVERIFY(w->BearbeitenModus);
+
+    QWidget *liste = w->lvListe->viewport();
+    const QPoint punkt = zeile < 0 ? QPoint(liste->width() / 2, liste->height() - 5)
+                                   : w->lvListe->visualRect(w.model()->index(zeile, int(Col::Text))).center();
+    QTest::mouseClick(liste, Qt::LeftButton, Qt::NoModifier, punkt);
+    if (doppelt)
+        QTest::mouseDClick(liste, Qt::LeftButton, Qt::NoModifier, punkt);
+
+    const int auswahl = zeile < 0 ? 2 : zeile;
+    QCOMPARE(w->AusgewaehlteZeile(), auswahl);
+    QCOMPARE(w.model()->MarkierteZeile(), auswahl);
+    QCOMPARE(w->ediDatum->text(), datum);
+    QCOMPARE(w->BearbeitenModus, doppelt);
+    if (doppelt) {
+        QCOMPARE(w->nedAus->text(), QStringLiteral("20,50"));
+        QCOMPARE(Testfenster::fokus(), w->nedEin);
+        return;
+    }
+    QVERIFY(w->nedEin->text().isEmpty());
+    QCOMPARE(Testfenster::fokus(), w->ediDatum);
 }
 
 void TestJournal::bearbeiten_data()
