@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
@@ -208,9 +209,13 @@ QFrame *TfrmQorEinstell::erstelleFussleiste()
 
 void TfrmQorEinstell::showEvent(QShowEvent *event)
 {
-    FormShow();
-    if (const QScreen *bildschirm = screen())
-        move(bildschirm->availableGeometry().center() - rect().center());
+    // Only when the program shows the dialog: the window system showing it again (its windows
+    // restored after minimising) keeps what the user has changed so far.
+    if (!event->spontaneous()) {
+        FormShow();
+        if (const QScreen *bildschirm = screen())
+            move(bildschirm->availableGeometry().center() - rect().center());
+    }
     QDialog::showEvent(event);
 }
 
