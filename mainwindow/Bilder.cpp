@@ -1,5 +1,6 @@
 #include "mainwindow/Bilder.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -203,6 +204,24 @@ void zeichne(QPainter &p, TBild bild)
     }
 }
 
+// The picture of a disabled button: every pixel the grey of 0.30 red + 0.59 green + 0.11 blue,
+// alpha unchanged.
+QPixmap grau(const QPixmap &bild)
+{
+    QImage bildpunkte = bild.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < bildpunkte.height(); ++y) {
+        auto *zeile = reinterpret_cast<QRgb *>(bildpunkte.scanLine(y));
+        for (int x = 0; x < bildpunkte.width(); ++x) {
+            const QRgb c = zeile[x];
+            const int g = qRound(0.30 * qRed(c) + 0.59 * qGreen(c) + 0.11 * qBlue(c));
+            zeile[x] = qRgba(g, g, g, qAlpha(c));
+        }
+    }
+    QPixmap ergebnis = QPixmap::fromImage(bildpunkte);
+    ergebnis.setDevicePixelRatio(bild.devicePixelRatio());
+    return ergebnis;
+}
+
 } // namespace
 
 QIcon Bild(TBild bild)
@@ -217,6 +236,7 @@ QIcon Bild(TBild bild)
         zeichne(p, bild);
         p.end();
         icon.addPixmap(pixmap);
+        icon.addPixmap(grau(pixmap), QIcon::Disabled);
     }
     return icon;
 }
