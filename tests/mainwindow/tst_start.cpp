@@ -38,6 +38,7 @@ private slots:
     void schreibenUndLesen();
     void zuletztGeoeffnet();
     void zuletztGeoeffnetLeeren();
+    void beenden_data();
     void beenden();
 
 private:
@@ -148,12 +149,30 @@ void TestStart::zuletztGeoeffnetLeeren()
     QVERIFY(!w->ZuletztGeoeffnetItems[0]->isVisible());
 }
 
+void TestStart::beenden_data()
+{
+    QTest::addColumn<bool>("geaendert");
+    QTest::addColumn<int>("antwort");
+    QTest::addColumn<bool>("geschlossen");
+    QTest::newRow("unchanged book") << false << 0 << true;
+    QTest::newRow("changes dropped") << true << int(QMessageBox::No) << true;
+    QTest::newRow("Abbrechen keeps the program running") << true << int(QMessageBox::Cancel) << false;
+}
+
 void TestStart::beenden()
 {
+    QFETCH(bool, geaendert);
+    QFETCH(int, antwort);
+    QFETCH(bool, geschlossen);
     Testfenster w;
+    w.buch().Geaendert = geaendert;
+    if (antwort)
+        w.meldungen.Antworten << QMessageBox::StandardButton(antwort);
     w->A_DatBeenden->trigger();
-    QVERIFY(!w->isVisible());
-    QVERIFY(QFile::exists(einstellungen().fileName()));
+    QCOMPARE(w.meldungen.Meldungen.size(), geaendert ? 1 : 0);
+    QCOMPARE(w->isVisible(), !geschlossen);
+    // The settings are written exactly when the window closes.
+    QCOMPARE(QFile::exists(einstellungen().fileName()), geschlossen);
 }
 
 QTEST_MAIN(TestStart)
