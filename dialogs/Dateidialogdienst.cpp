@@ -4,19 +4,18 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-QString QtDateidialogdienst::startPfad(const TDateiDialog &dialog)
+QString QtDateidialogdienst::startOrdner(const TDateiDialog &dialog)
 {
-    // Like the original dialogs, an empty folder or name keeps what the dialog had last.
+    // An empty folder keeps the one the dialogs showed last.
     if (!dialog.Ordner.isEmpty())
         m_letzterOrdner = dialog.Ordner;
-    if (!dialog.Dateiname.isEmpty())
-        m_letzterName = dialog.Dateiname;
-    return QDir(m_letzterOrdner).filePath(m_letzterName);
+    return m_letzterOrdner;
 }
 
 QString QtDateidialogdienst::oeffnen(const TDateiDialog &dialog)
 {
-    const QString pfad = QFileDialog::getOpenFileName(m_eltern, dialog.Titel, startPfad(dialog), dialog.Filter);
+    const QString start = QDir(startOrdner(dialog)).filePath(dialog.Dateiname);
+    const QString pfad = QFileDialog::getOpenFileName(m_eltern, dialog.Titel, start, dialog.Filter);
     if (!pfad.isEmpty())
         m_letzterOrdner = QFileInfo(pfad).absolutePath();
     return pfad;
@@ -24,9 +23,13 @@ QString QtDateidialogdienst::oeffnen(const TDateiDialog &dialog)
 
 QString QtDateidialogdienst::speichern(const TDateiDialog &dialog)
 {
-    // The overwrite question is the program's own, so the dialog does not ask.
-    const QString pfad = QFileDialog::getSaveFileName(m_eltern, dialog.Titel, startPfad(dialog), dialog.Filter,
-                                                      nullptr, QFileDialog::DontConfirmOverwrite);
+    // The save dialog keeps the name it proposed last when none is given. The overwrite question
+    // is the program's own, so the dialog does not ask.
+    if (!dialog.Dateiname.isEmpty())
+        m_letzterName = dialog.Dateiname;
+    const QString start = QDir(startOrdner(dialog)).filePath(m_letzterName);
+    const QString pfad = QFileDialog::getSaveFileName(m_eltern, dialog.Titel, start, dialog.Filter, nullptr,
+                                                      QFileDialog::DontConfirmOverwrite);
     if (!pfad.isEmpty()) {
         m_letzterOrdner = QFileInfo(pfad).absolutePath();
         m_letzterName = QFileInfo(pfad).fileName();

@@ -10,7 +10,7 @@ struct TDateiDialog
     QString Titel;        // "Datei öffnen", "Datei speichern"
     QString Filter;       // "Kassenbuchdateien (*.qor)"
     QString Ordner;       // initial folder; empty keeps the dialog's previous one
-    QString Dateiname;    // proposed file name; empty keeps the one proposed last
+    QString Dateiname;    // proposed file name; the save dialog keeps the one proposed last when empty
 };
 
 class Dateidialogdienst
@@ -32,9 +32,9 @@ public:
     QString ordner(const QString &titel, const QString &start) override;
 
 private:
-    QString startPfad(const TDateiDialog &dialog);
+    QString startOrdner(const TDateiDialog &dialog);
 
     QWidget *m_eltern;
     QString m_letzterOrdner;
-    QString m_letzterName;
+    QString m_letzterName; // of the save dialog
 };
