@@ -10,6 +10,21 @@
 const QString UnbenanntDateiname = QStringLiteral("Unbenannt.qor");
 const QString BetragMuster = QStringLiteral("#,##0.00");
 
+namespace {
+// The texts of a journal lie scattered on the heap; loops over long journals ask for those of a
+// row some rows ahead early, which hides most of the wait for memory.
+constexpr int Vorlauf = 8;
+
+void Vorladen(const QString &text)
+{
+#if defined(__GNUC__)
+    __builtin_prefetch(text.constData());
+#else
+    Q_UNUSED(text);
+#endif
+}
+} // namespace
+
 QString TastenName(int n)
 {
     return n <= 12 ? QStringLiteral("F%1").arg(n) : QStringLiteral("Strg+F%1").arg(n - 12);
@@ -46,8 +61,11 @@ Betrag MinBestand(const TKassenbuch &buch, int p, Betrag delta, TBestandAenderun
     case TBestandAenderung::Entfernen:
         break;
     }
-    for (int j = p; j < n; ++j)
+    for (int j = p; j < n; ++j) {
+        if (j + Vorlauf < n)
+            Vorladen(zeilen.at(j + Vorlauf).Bestand);
         minimum = std::min(minimum, StrToBetrag(zeilen.at(j).Bestand) + delta);
+    }
     return minimum;
 }
 
@@ -79,14 +97,6 @@ void SetzeZahl(QString &ziel, int zahl)
     ziel.resize(text.size());
     std::copy(text.begin(), text.end(), ziel.begin());
 }
-void Vorladen(const QString &text)
-{
-#if defined(__GNUC__)
-    __builtin_prefetch(text.constData());
-#else
-    Q_UNUSED(text);
-#endif
-}
 } // namespace
 
 void BestandUpdate(TKassenbuch &buch, int p)
@@ -97,12 +107,9 @@ void BestandUpdate(TKassenbuch &buch, int p)
     if (p < n) {
         const BetragFormat format(BetragMuster);
         Betrag bestand = p == 0 ? buch.Anfangsbestand : StrToBetrag(zeilen.at(p - 1).Bestand);
-        constexpr int vorlauf = 8;
         for (int i = p; i < n; ++i) {
-            // The texts lie scattered on the heap; asking for those of a later row early hides
-            // most of the wait for memory in long journals.
-            if (i + vorlauf < n) {
-                const TBuchung &spaeter = zeilen.at(i + vorlauf);
+            if (i + Vorlauf < n) {
+                const TBuchung &spaeter = zeilen.at(i + Vorlauf);
                 Vorladen(spaeter.Einnahmen.isEmpty() ? spaeter.Ausgaben : spaeter.Einnahmen);
                 Vorladen(spaeter.Bestand);
                 Vorladen(spaeter.Nr);
