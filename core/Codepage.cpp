@@ -94,13 +94,13 @@ const Tabellen &tabellen()
     return t;
 }
 
-} // namespace
-
 bool IstAscii(QByteArrayView zeile)
 {
     return std::all_of(zeile.begin(), zeile.end(),
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
+
+} // namespace
 
 QByteArray AnsiZuUtf8(QByteArrayView zeile)
 {
@@ -123,21 +123,6 @@ QByteArray OemZuAnsi(QByteArrayView zeile)
         if (!t.oemOk[b])
             return zeile.toByteArray();
         ergebnis[i] = char(t.oemZuAnsi[b]);
-    }
-    return ergebnis;
-}
-
-QByteArray Utf8ZuAnsi(QStringView text)
-{
-    const Tabellen &t = tabellen();
-    QByteArray ergebnis;
-    ergebnis.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t u = text[i].unicode();
-        if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i; // one character outside the 1252 range
-        const int b = QChar::isSurrogate(u) ? -1 : t.AnsiByte(u);
-        ergebnis += b < 0 ? '?' : char(b);
     }
     return ergebnis;
 }

@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QStringView>
 
 // A line of only bytes below 0x80 stays as it is; any other line is taken as Windows-1252
 // and returned as UTF-8. The five bytes 1252 leaves undefined become U+0081 ... U+009D.
@@ -13,9 +12,3 @@ QByteArray AnsiZuUtf8(QByteArrayView zeile);
 // Code page 850 to Windows-1252; the line comes back unchanged when one of its characters
 // has no place in 1252.
 QByteArray OemZuAnsi(QByteArrayView zeile);
-
-// Text to Windows-1252; characters that 1252 cannot hold become "?".
-QByteArray Utf8ZuAnsi(QStringView text);
-
-// True when every byte is below 0x80.
-bool IstAscii(QByteArrayView zeile);

@@ -36,6 +36,15 @@ int DatumMonat(QStringView datum)
     return zweiZiffern(datum, 3);
 }
 
+bool DatumGueltig(QStringView datum, int jahr)
+{
+    if (datum.size() != 5 || datum.at(2) != u'.')
+        return false;
+    const int tag = zweiZiffern(datum, 0);
+    const int monat = zweiZiffern(datum, 3);
+    return tag >= 1 && tag <= TageImMonat(monat, jahr);
+}
+
 bool IstSchaltjahr(int jahr)
 {
     return jahr % 4 == 0 && (jahr % 100 != 0 || jahr % 400 == 0);

@@ -15,4 +15,6 @@ QString KeyToDatum(int key);
 // Month of a date text; -1 when it is not two digits.
 int DatumMonat(QStringView datum);
 int TageImMonat(int monat, int jahr);
+// True for a completed date "TT.MM" whose day exists in that month of the year.
+bool DatumGueltig(QStringView datum, int jahr);
 bool IstSchaltjahr(int jahr);

@@ -458,10 +458,8 @@ QWidget *TfrmQorMain::erstelleEingabe()
     ediDatum->setAlignment(Qt::AlignCenter);
     nedEin = new TDecimalNumberEdit;
     nedEin->setWarningTone(false);
-    nedEin->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     nedAus = new TDecimalNumberEdit;
     nedAus->setWarningTone(false);
-    nedAus->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     numKonto = new TNumberEdit;
     numKonto->setMaxLength(7);
     numKonto->setAlignment(Qt::AlignCenter);

@@ -158,6 +158,8 @@ private:
     void zeigeZuletztGeoeffnet();
     void setzeBetragsmasken();
     void setzeAnfangsbestandMaske();
+    // The opening-balance field shows the book's value, without thousands separators.
+    void zeigeAnfangsbestand();
     QString Fenstertitel() const;
     void speichere(const QString &pfad);
     // The book's folder when it exists, else empty: a file dialog then keeps its previous folder.
@@ -176,6 +178,8 @@ private:
     void numKontoEnter();
     void numKontoExit();
     void navigiere(int zeile);
+    // Empties the amount, account and text fields; the date stays.
+    void leereFelderNachDatum();
     void setzeBetragsfeld(TDecimalNumberEdit *feld, const QString &betrag);
     Betrag BetragAus(const TDecimalNumberEdit *feld) const;
     bool DatumGueltig(const QString &datum) const;

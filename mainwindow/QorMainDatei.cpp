@@ -42,6 +42,13 @@ QString TfrmQorMain::DialogOrdner() const
     return !m_buch.Ordner.isEmpty() && QDir(m_buch.Ordner).exists() ? m_buch.Ordner : QString();
 }
 
+void TfrmQorMain::zeigeAnfangsbestand()
+{
+    setzeAnfangsbestandMaske();
+    nedAnfangsbestand->setValue(double(m_buch.Anfangsbestand) / 10000);
+    nedAnfangsbestand->setText(FormatBetrag(m_buch.Anfangsbestand, QStringLiteral("0.00")));
+}
+
 bool TfrmQorMain::SpeichernCheck()
 {
     if (!m_buch.Geaendert)
@@ -80,9 +87,7 @@ void TfrmQorMain::Oeffne(const QString &pfad)
     edName->setText(m_buch.Name);
     nedJahr->setText(m_buch.Jahr);
     lblWaehrung->setText(m_buch.Waehrung);
-    setzeAnfangsbestandMaske();
-    nedAnfangsbestand->setValue(double(m_buch.Anfangsbestand) / 10000);
-    nedAnfangsbestand->setText(FormatBetrag(m_buch.Anfangsbestand, QStringLiteral("0.00")));
+    zeigeAnfangsbestand();
     WaehleZeile(m_journal->Platzhalter());
     ResetEingabe();
     m_buch.Geaendert = false;
@@ -205,9 +210,7 @@ void TfrmQorMain::A_DatNeuJahrExecute()
     edName->setText(name);
     nedJahr->setText(QString::number(jahr + 1));
     m_buch.Anfangsbestand = schluss;
-    setzeAnfangsbestandMaske();
-    nedAnfangsbestand->setValue(double(schluss) / 10000);
-    nedAnfangsbestand->setText(FormatBetrag(schluss, QStringLiteral("0.00")));
+    zeigeAnfangsbestand();
     // The carried values exist nowhere else: even when name and year field kept their texts, the
     // new book must not be dropped without the save question.
     m_buch.Geaendert = true;

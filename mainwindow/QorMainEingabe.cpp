@@ -19,20 +19,7 @@
 #include <cmath>
 
 namespace {
-
 const QString UnzulaessigesDatum = QStringLiteral("Unzulässiges Datum.");
-
-int ziffern(const QString &text, int pos)
-{
-    if (text.size() < pos + 2)
-        return -1;
-    const QChar a = text.at(pos);
-    const QChar b = text.at(pos + 1);
-    if (a < u'0' || a > u'9' || b < u'0' || b > u'9')
-        return -1;
-    return (a.unicode() - u'0') * 10 + (b.unicode() - u'0');
-}
-
 } // namespace
 
 void TfrmQorMain::FokusDatum()
@@ -45,6 +32,11 @@ void TfrmQorMain::FokusDatum()
 void TfrmQorMain::ClearEingabe()
 {
     ediDatum->clear();
+    leereFelderNachDatum();
+}
+
+void TfrmQorMain::leereFelderNachDatum()
+{
     nedEin->clear();
     nedAus->clear();
     numKonto->clear();
@@ -59,15 +51,10 @@ void TfrmQorMain::ResetEingabe()
     ediDatum->setText(StandardDatum(m_buch, AusgewaehlteZeile()));
 }
 
-// A completed date "TT.MM" that exists in the book's year.
+// A completed date "TT.MM" that exists in the year of the year field.
 bool TfrmQorMain::DatumGueltig(const QString &datum) const
 {
-    if (datum.size() != 5 || datum.at(2) != u'.')
-        return false;
-    const int tag = ziffern(datum, 0);
-    const int monat = ziffern(datum, 3);
-    const int jahr = int(nedJahr->Value());
-    return tag >= 1 && monat >= 1 && monat <= 12 && tag <= TageImMonat(monat, jahr);
+    return ::DatumGueltig(datum, int(nedJahr->Value()));
 }
 
 Betrag TfrmQorMain::BetragAus(const TDecimalNumberEdit *feld) const
@@ -344,9 +331,6 @@ void TfrmQorMain::ediTextKeyPress(QChar zeichen)
     BestandUpdate(t);
 
     BearbeitenModus = false;
-    nedEin->clear();
-    nedAus->clear();
-    numKonto->clear();
-    ediText->clear();
+    leereFelderNachDatum();
     FokusDatum();
 }

@@ -145,10 +145,7 @@ void TfrmQorMain::A_BuchLoeschenExecute()
     if (Melde(frage) != QMessageBox::Yes)
         return;
     BearbeitenModus = false;
-    nedEin->clear();
-    nedAus->clear();
-    numKonto->clear();
-    ediText->clear();
+    leereFelderNachDatum();
     const Betrag tief = m_buch.Minuswarnung
                             ? MinBestand(m_buch, p, -VorzeichenBetrag(m_buch.Buchungen.at(p)),
                                          TBestandAenderung::Entfernen)

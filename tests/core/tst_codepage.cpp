@@ -1,4 +1,4 @@
-// The code pages of old files and of the export: 1252 and 850 against UTF-8.
+// The code pages of old files: 1252 and 850 against UTF-8.
 
 #include "core/Codepage.h"
 
@@ -13,8 +13,6 @@ private slots:
     void ansiZuUtf8();
     void oemZuAnsi_data();
     void oemZuAnsi();
-    void utf8ZuAnsi_data();
-    void utf8ZuAnsi();
 };
 
 void TestCodepage::ansiZuUtf8_data()
@@ -51,24 +49,6 @@ void TestCodepage::oemZuAnsi()
     QFETCH(QByteArray, zeile);
     QFETCH(QByteArray, ansi);
     QCOMPARE(OemZuAnsi(zeile), ansi);
-}
-
-void TestCodepage::utf8ZuAnsi_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QByteArray>("ansi");
-
-    QTest::newRow("umlauts, euro, quotes") << u"Büro € „x“ ß"_qs << QByteArray("B\xFCro \x80 \x84x\x93 \xDF");
-    QTest::newRow("not in 1252") << u"✓ Ω"_qs << QByteArray("? ?");
-    QTest::newRow("outside the BMP counts once") << u"a😀b"_qs << QByteArray("a?b");
-    QTest::newRow("undefined bytes come back") << u"\u0081\u009D"_qs << QByteArray("\x81\x9D");
-}
-
-void TestCodepage::utf8ZuAnsi()
-{
-    QFETCH(QString, text);
-    QFETCH(QByteArray, ansi);
-    QCOMPARE(Utf8ZuAnsi(text), ansi);
 }
 
 QTEST_GUILESS_MAIN(TestCodepage)
