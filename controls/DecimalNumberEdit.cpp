@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLocale>
+#include <QtNumeric>
 
 #include <cmath>
 
@@ -14,15 +15,14 @@ struct TZahltext
 {
     bool Gelesen = false;
     bool Minus = false;
-    int Nachkomma = 0;
+    QString Ganz;
+    QString Bruch;
     double Wert = 0;
 };
 
 TZahltext LeseZahl(const QString &text, QChar trenner)
 {
     TZahltext z;
-    QString ganz;
-    QString bruch;
     bool mitTrenner = false;
     int i = 0;
     if (text.startsWith(QLatin1Char('-'))) {
@@ -32,18 +32,17 @@ TZahltext LeseZahl(const QString &text, QChar trenner)
     for (; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            (mitTrenner ? bruch : ganz) += c;
+            (mitTrenner ? z.Bruch : z.Ganz) += c;
         else if (c == trenner && !mitTrenner)
             mitTrenner = true;
         else
             return z;
     }
-    if (ganz.isEmpty() && bruch.isEmpty())
+    if (z.Ganz.isEmpty() && z.Bruch.isEmpty())
         return z;
-    const QString c = (z.Minus ? QStringLiteral("-") : QString()) + (ganz.isEmpty() ? QStringLiteral("0") : ganz)
-                      + QLatin1Char('.') + (bruch.isEmpty() ? QStringLiteral("0") : bruch);
+    const QString c = (z.Minus ? QStringLiteral("-") : QString()) + (z.Ganz.isEmpty() ? QStringLiteral("0") : z.Ganz)
+                      + QLatin1Char('.') + (z.Bruch.isEmpty() ? QStringLiteral("0") : z.Bruch);
     z.Wert = c.toDouble(&z.Gelesen) + 0.0; // + 0.0 turns -0 into 0
-    z.Nachkomma = int(bruch.size());
     return z;
 }
 
@@ -56,18 +55,25 @@ QChar Dezimaltrenner()
 } // namespace
 
 TDecimalNumberEdit::TDecimalNumberEdit(QWidget *parent)
-    : TGepruefteEingabe(QString(Dezimaltrenner()) + QStringLiteral("-0123456789"), parent),
-      m_trenner(Dezimaltrenner())
+    : TGepruefteEingabe(parent), m_trenner(Dezimaltrenner())
 {
     setMatrix(QStringLiteral("999999") + m_trenner + QStringLiteral("99"));
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
+        const TZahltext zahl = LeseZahl(text, m_trenner);
+        m_value = zahl.Gelesen ? zahl.Wert : 0;
+    });
 }
 
 void TDecimalNumberEdit::setValue(double wert)
 {
     if (wert == m_value)
         return;
-    m_value = wert;
-    setText(formatiert(wert));
+    QString text = formatiert(wert);
+    if (pruefe(text) == QValidator::Invalid) {
+        warnton();
+        return;
+    }
+    setText(text);
 }
 
 void TDecimalNumberEdit::setMatrix(const QString &matrix)
@@ -78,6 +84,20 @@ void TDecimalNumberEdit::setMatrix(const QString &matrix)
     const int trennerPos = int(m_matrix.indexOf(m_trenner));
     m_nachkomma = trennerPos < 0 ? 0 : int(m_matrix.size()) - trennerPos - 1;
     m_hoechstwert = std::fabs(LeseZahl(m_matrix, m_trenner).Wert);
+}
+
+std::optional<qint64> TDecimalNumberEdit::Festkomma(int stellen) const
+{
+    const TZahltext zahl = LeseZahl(text(), m_trenner);
+    if (!zahl.Gelesen)
+        return std::nullopt;
+    // The decimals beyond stellen are dropped; the masks never hold more than are asked for.
+    const QString ziffern = zahl.Ganz + zahl.Bruch.leftJustified(stellen, QLatin1Char('0'), true);
+    qint64 wert = 0;
+    for (const QChar c : ziffern)
+        if (qMulOverflow(wert, qint64(10), &wert) || qAddOverflow(wert, qint64(c.unicode() - u'0'), &wert))
+            return std::nullopt;
+    return zahl.Minus ? -wert : wert;
 }
 
 QString TDecimalNumberEdit::formatiert(double wert) const
@@ -99,44 +119,54 @@ bool TDecimalNumberEdit::ohneZahl(const QString &text) const
     return text.isEmpty() || text == QLatin1String("-") || text == trenner || text == QLatin1Char('-') + trenner;
 }
 
-bool TDecimalNumberEdit::tasteVerwerfen(const QKeyEvent *event) const
+QValidator::State TDecimalNumberEdit::pruefe(QString &text) const
 {
-    if (event->text() != QLatin1String("0") || hasSelectedText())
-        return false;
-    // No second leading zero: "00" and "-00" are refused.
-    const QString t = text();
-    const int pos = cursorPosition();
-    return (t.startsWith(QLatin1String("-0")) && pos < 3) || (t.startsWith(QLatin1Char('0')) && pos < 2);
+    const bool vorzeichenErlaubt = m_mitVorzeichen || !text.contains(u'-');
+    const bool trennerErlaubt = m_nachkomma > 0 || !text.contains(m_trenner);
+    // States on the way to a number ("", "-", the separator, "-" with it): kept, worth 0.
+    if (ohneZahl(text))
+        return vorzeichenErlaubt && trennerErlaubt ? QValidator::Intermediate : QValidator::Invalid;
+    const TZahltext zahl = LeseZahl(text, m_trenner);
+    if (!zahl.Gelesen || !vorzeichenErlaubt || !trennerErlaubt || zahl.Bruch.size() > m_nachkomma
+        || std::fabs(zahl.Wert) > m_hoechstwert)
+        return QValidator::Invalid;
+    // No second leading zero is typed: "00" and "-00" are refused.
+    const bool doppelteNull = text.startsWith(QLatin1String("00")) || text.startsWith(QLatin1String("-00"));
+    if (doppelteNull && text.size() > vorher().size())
+        return QValidator::Invalid;
+    return QValidator::Acceptable;
 }
 
-void TDecimalNumberEdit::pruefeText(const QString &text)
+void TDecimalNumberEdit::keyPressEvent(QKeyEvent *event)
 {
-    // States on the way to a number ("", "-", the separator, "-" with it): kept, worth 0, no
-    // change event.
-    if (ohneZahl(text) && (m_mitVorzeichen || !text.contains(QLatin1Char('-')))
-        && (m_nachkomma > 0 || !text.contains(m_trenner))) {
-        m_value = 0;
-        behalte(text, int(text.size()));
+    // A full stop where the locale writes another decimal separator stands for it, as long as the
+    // text has none yet: "12.50" is 12,50, never 1.250,00. Thousands separators are never typed.
+    if (event->text() == QLatin1String(".") && m_trenner != u'.' && m_nachkomma > 0) {
+        event->accept();
+        QString rest = text();
+        rest.remove(selectionStart(), selectedText().size());
+        if (rest.contains(m_trenner))
+            warnton();
+        else
+            insert(QString(m_trenner));
         return;
     }
-    const TZahltext zahl = LeseZahl(text, m_trenner);
-    const bool angenommen = zahl.Gelesen && zahl.Nachkomma <= m_nachkomma
-                            && (m_nachkomma > 0 || !text.contains(m_trenner)) && (m_mitVorzeichen || !zahl.Minus)
-                            && std::fabs(zahl.Wert) <= m_hoechstwert;
-    if (!angenommen) {
-        verwirf();
-        return;
-    }
-    m_value = zahl.Wert;
-    nimmAn(text);
+    TGepruefteEingabe::keyPressEvent(event);
+}
+
+bool TDecimalNumberEdit::meldetAenderung(const QString &text) const
+{
+    return !ohneZahl(text);
 }
 
 void TDecimalNumberEdit::beimVerlassen()
 {
-    if (ohneZahl(text())) {
-        clear();
-        m_value = 0;
-    } else {
-        setText(formatiert(m_value));
+    QString gelesen = text();
+    if (ohneZahl(gelesen)) {
+        ersetzeText(QString());
+        return;
     }
+    if (!isModified() && pruefe(gelesen) == QValidator::Invalid)
+        return;
+    ersetzeText(formatiert(m_value));
 }

@@ -3,6 +3,8 @@
 
 #include "controls/GepruefteEingabe.h"
 
+#include <optional>
+
 class TDecimalNumberEdit : public TGepruefteEingabe
 {
     Q_OBJECT
@@ -12,20 +14,28 @@ class TDecimalNumberEdit : public TGepruefteEingabe
 public:
     explicit TDecimalNumberEdit(QWidget *parent = nullptr);
 
+    // The number the text stands for; 0 while it holds none.
     double Value() const { return m_value; }
-    // Rewrites the text from the value unless the value is unchanged.
+    // Rewrites the text from the value unless the value is unchanged; a value outside the mask is
+    // refused like a typed one.
     void setValue(double wert);
     QString Matrix() const { return m_matrix; }
     // Every "." and "," of the mask becomes the locale's decimal separator; the text stays.
     void setMatrix(const QString &matrix);
 
+    // The number of the text as a whole count of 10^-stellen units, read digit by digit without
+    // going through a floating-point number; none when the text holds no number or it does not fit.
+    std::optional<qint64> Festkomma(int stellen) const;
+
     // Free for the owning window (the entry row's skip marker).
     int Tag = 0;
 
 protected:
-    void pruefeText(const QString &text) override;
-    bool tasteVerwerfen(const QKeyEvent *event) const override;
-    // Leaves the text written from Value, or empty when it held no number yet.
+    QValidator::State pruefe(QString &text) const override;
+    bool meldetAenderung(const QString &text) const override;
+    void keyPressEvent(QKeyEvent *event) override;
+    // Leaves the text written from Value, or empty when it held no number yet. A text the program
+    // showed and the user did not edit stays as it is, also beyond the mask.
     void beimVerlassen() override;
 
 private:

@@ -5,38 +5,28 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 
-TGepruefteEingabe::TGepruefteEingabe(const QString &erlaubt, QWidget *parent)
-    : QLineEdit(parent), m_erlaubt(erlaubt)
+TGepruefteEingabe::TGepruefteEingabe(QWidget *parent)
+    : TEingabefeld(parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) { pruefeText(text); });
+    connect(this, &QLineEdit::inputRejected, this, &TGepruefteEingabe::warnton);
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (!zeigt() && meldetAenderung(text))
+            emit Change();
+    });
 }
 
-bool TGepruefteEingabe::tasteVerwerfen(const QKeyEvent *) const
+bool TGepruefteEingabe::meldetAenderung(const QString &) const
 {
-    return false;
+    return true;
 }
 
-void TGepruefteEingabe::nimmAn(const QString &text)
+void TGepruefteEingabe::ersetzeText(const QString &text)
 {
-    m_letzterText = text;
-    emit Change();
-}
-
-void TGepruefteEingabe::verwirf()
-{
-    const int cursorPos = m_letzteCursorPos;
-    setText(m_letzterText);
-    setCursorPosition(qMin(cursorPos, int(text().size())));
-    warnton();
-}
-
-void TGepruefteEingabe::behalte(const QString &text, int pos)
-{
-    m_letzterText = text;
-    m_letzteCursorPos = pos;
+    const bool bearbeitet = isModified();
+    setText(text);
+    setModified(bearbeitet);
 }
 
 void TGepruefteEingabe::warnton()
@@ -49,12 +39,6 @@ void TGepruefteEingabe::warnton()
 
 void TGepruefteEingabe::keyPressEvent(QKeyEvent *event)
 {
-    m_letzteCursorPos = cursorPosition();
-    if (!TasteZulaessig(event, m_erlaubt) || tasteVerwerfen(event)) {
-        event->accept();
-        warnton();
-        return;
-    }
     if (IstEnterTaste(event) && m_enterKey) {
         event->accept();
         focusNextChild();
@@ -65,13 +49,8 @@ void TGepruefteEingabe::keyPressEvent(QKeyEvent *event)
 
 void TGepruefteEingabe::focusInEvent(QFocusEvent *event)
 {
-    const bool feldwechsel = FeldwechselGrund(event->reason());
-    if (feldwechsel) {
-        m_letzterText = text();
-        m_letzteCursorPos = cursorPosition();
-    }
     QLineEdit::focusInEvent(event);
-    if (!feldwechsel)
+    if (!FeldwechselGrund(event->reason()))
         return;
     // Typing replaces the whole text, unless the user clicked to a place in it.
     if (event->reason() != Qt::MouseFocusReason)
@@ -87,10 +66,4 @@ void TGepruefteEingabe::focusOutEvent(QFocusEvent *event)
     QLineEdit::focusOutEvent(event);
     if (feldwechsel)
         emit Exit();
-}
-
-void TGepruefteEingabe::mousePressEvent(QMouseEvent *event)
-{
-    QLineEdit::mousePressEvent(event);
-    m_letzteCursorPos = cursorPosition();
 }

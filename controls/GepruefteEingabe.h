@@ -1,10 +1,11 @@
 #pragma once
-// What both number edits share: a line edit whose every change of the text is checked, that
-// restores the last accepted text on a refused change, moves on with Enter and beeps on request.
+// What both number edits share: an entry field that checks every change the user makes, refuses a
+// wrong one (with the beep on request), moves on with Enter, and tells the window when it is
+// entered and left.
 
-#include <QLineEdit>
+#include "controls/Eingabefeld.h"
 
-class TGepruefteEingabe : public QLineEdit
+class TGepruefteEingabe : public TEingabefeld
 {
     Q_OBJECT
     Q_PROPERTY(bool EnterKey READ EnterKey WRITE setEnterKey)
@@ -15,9 +16,11 @@ public:
     void setEnterKey(bool an) { m_enterKey = an; }
     bool WarningTone() const { return m_warningTone; }
     void setWarningTone(bool an) { m_warningTone = an; }
+    // The beep of a refused change, when WarningTone is on.
+    void warnton();
 
 signals:
-    // Raised for every accepted change of the text.
+    // Raised for every accepted change of the text that stands for a value.
     void Change();
     // The field is entered / left by a focus change within the window (not by a context menu or
     // by another window becoming active). Exit comes after the text has been rewritten on leaving.
@@ -27,35 +30,20 @@ signals:
     void Beep();
 
 protected:
-    // erlaubt: the printable characters that may be typed.
-    TGepruefteEingabe(const QString &erlaubt, QWidget *parent);
+    explicit TGepruefteEingabe(QWidget *parent);
 
-    // Checks a new text: calls nimmAn, verwirf, or keeps an intermediate state itself.
-    virtual void pruefeText(const QString &text) = 0;
-    // True when a typed character that passed the character filter must still be refused.
-    virtual bool tasteVerwerfen(const QKeyEvent *event) const;
+    // Whether a text raises the change event; texts on the way to a value do not.
+    virtual bool meldetAenderung(const QString &text) const;
     // Rewrites the text when the field is left; nothing by default.
     virtual void beimVerlassen() {}
-
-    // The text is accepted: it becomes the last accepted text and the change event is raised.
-    void nimmAn(const QString &text);
-    // The text is refused: back to the last accepted text (checked again) and the saved caret.
-    void verwirf();
-    // An intermediate text kept without a change event, with the caret saved at pos.
-    void behalte(const QString &text, int pos);
-    void warnton();
-
-    void setErlaubt(const QString &erlaubt) { m_erlaubt = erlaubt; }
+    // Sets the text from the program, keeping whether the user had edited the field.
+    void ersetzeText(const QString &text);
 
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    QString m_erlaubt;
     bool m_enterKey = true;
     bool m_warningTone = true;
-    QString m_letzterText;
-    int m_letzteCursorPos = 0;
 };

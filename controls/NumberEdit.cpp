@@ -1,21 +1,14 @@
 #include "controls/NumberEdit.h"
 
-namespace {
-const QString Ziffern = QStringLiteral("0123456789");
-}
-
 TNumberEdit::TNumberEdit(QWidget *parent)
-    : TGepruefteEingabe(Ziffern, parent)
+    : TGepruefteEingabe(parent)
 {
 }
 
-void TNumberEdit::pruefeText(const QString &text)
+QValidator::State TNumberEdit::pruefe(QString &text) const
 {
-    for (const QChar c : text) {
-        if (!Ziffern.contains(c)) {
-            verwirf();
-            return;
-        }
-    }
-    nimmAn(text);
+    for (const QChar c : text)
+        if (c < u'0' || c > u'9')
+            return QValidator::Invalid;
+    return QValidator::Acceptable;
 }

@@ -11,5 +11,5 @@ public:
     explicit TNumberEdit(QWidget *parent = nullptr);
 
 protected:
-    void pruefeText(const QString &text) override;
+    QValidator::State pruefe(QString &text) const override;
 };

@@ -1,6 +1,7 @@
 #include "dialogs/QorEinstell.h"
 
 #include "controls/DecimalNumberEdit.h"
+#include "controls/Eingabefeld.h"
 #include "controls/NumberEdit.h"
 #include "core/Einstellungen.h"
 #include "core/Kassenbuch.h"
@@ -143,10 +144,10 @@ QWidget *TfrmQorEinstell::erstelleDateieinstellungen()
     layout->setVerticalSpacing(10);
     layout->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
 
-    ediUeberschrift = benannt(new QLineEdit, "ediUeberschrift");
+    ediUeberschrift = benannt(new TEingabefeld, "ediUeberschrift");
     ediUeberschrift->setMaxLength(40);
     ediUeberschrift->setFixedWidth(260);
-    ediWaehrung = benannt(new QLineEdit, "ediWaehrung");
+    ediWaehrung = benannt(new TEingabefeld, "ediWaehrung");
     ediWaehrung->setMaxLength(3);
     ediWaehrung->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ediWaehrung->setFixedWidth(60);
@@ -232,17 +233,12 @@ void TfrmQorEinstell::FormShow()
     // While a balance is negative the warning cannot be switched on, nor its state changed.
     cbMinuswarnung->setEnabled(!MinusBestandVorhanden(m_buch));
     direditStartOrdner->setText(m_einstellungen.StartOrdner);
-    ediWaehrung->setText(m_buch.Waehrung);
-    // Emptied first, so that a value the field refuses leaves it empty, not showing an older text.
-    numKontonummer->clear();
-    numKontonummer->setText(m_buch.Kontonummer);
-    nedNummerierung->clear();
-    nedNummerierung->setText(QString::number(m_buch.Nummerierung));
-    ediUeberschrift->setText(m_buch.Ueberschrift);
-    m_gefuelltWaehrung = ediWaehrung->text();
-    m_gefuelltKontonummer = numKontonummer->text();
-    m_gefuelltUeberschrift = ediUeberschrift->text();
-    m_gefuelltNummerierung = nedNummerierung->text();
+    // The book's values are shown whole, also where typing could not make them (a longer heading
+    // from a file, a numbering beyond the mask).
+    ediWaehrung->zeige(m_buch.Waehrung);
+    numKontonummer->zeige(m_buch.Kontonummer);
+    nedNummerierung->zeige(QString::number(m_buch.Nummerierung));
+    ediUeberschrift->zeige(m_buch.Ueberschrift);
 }
 
 void TfrmQorEinstell::btnOkClick()
@@ -259,29 +255,26 @@ void TfrmQorEinstell::btnOkClick()
     pruefeStartOrdner();
     m_einstellungen.StartOrdner = direditStartOrdner->text();
 
-    if (uebernimm(m_buch.Waehrung, ediWaehrung->text(), m_gefuelltWaehrung))
+    if (uebernimm(m_buch.Waehrung, ediWaehrung->text()))
         m_buch.Geaendert = true;
-    if (uebernimm(m_buch.Kontonummer, numKontonummer->text(), m_gefuelltKontonummer))
+    if (uebernimm(m_buch.Kontonummer, numKontonummer->text()))
         m_buch.Geaendert = true;
-    if (uebernimm(m_buch.Ueberschrift, ediUeberschrift->text(), m_gefuelltUeberschrift))
+    if (uebernimm(m_buch.Ueberschrift, ediUeberschrift->text()))
         m_buch.Geaendert = true;
     // An emptied numbering field keeps the numbering start as it is.
     m_nummerierungGeaendert = false;
     bool gelesen = false;
     const int nummerierung = nedNummerierung->text().toInt(&gelesen);
-    if (gelesen && nedNummerierung->text() != m_gefuelltNummerierung && nummerierung != m_buch.Nummerierung) {
+    if (gelesen && nummerierung != m_buch.Nummerierung) {
         m_buch.Nummerierung = nummerierung;
         m_buch.Geaendert = true;
         m_nummerierungGeaendert = true;
     }
 }
 
-bool TfrmQorEinstell::uebernimm(QString &wert, const QString &feld, const QString &gefuellt)
+bool TfrmQorEinstell::uebernimm(QString &wert, const QString &feld)
 {
-    // A field left as it was filled keeps the book's value, also where the field could not show
-    // it whole (a longer text from a file is cut to the field's length, a number the mask refuses
-    // is not shown), so that Ok without a change never alters the book.
-    if (feld == gefuellt || feld == wert)
+    if (feld == wert)
         return false;
     wert = feld;
     return true;

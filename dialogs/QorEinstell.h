@@ -19,6 +19,7 @@ class QTabWidget;
 class QToolButton;
 class QWidget;
 class TDecimalNumberEdit;
+class TEingabefeld;
 class TNumberEdit;
 struct TEinstellungen;
 struct TKassenbuch;
@@ -55,8 +56,8 @@ public:
     QRadioButton *rbVormonatZulassen;
     QCheckBox *cbZeilenFarbig;
     // Page "Dateieinstellungen"
-    QLineEdit *ediUeberschrift;
-    QLineEdit *ediWaehrung;
+    TEingabefeld *ediUeberschrift;
+    TEingabefeld *ediWaehrung;
     TNumberEdit *numKontonummer;
     TDecimalNumberEdit *nedNummerierung;
     // Footer
@@ -76,17 +77,12 @@ private:
     // The working folder check of Ok: asks to create a missing folder and empties the field when
     // it cannot be created.
     void pruefeStartOrdner();
-    // Takes a book value over from its field when the user changed the field; true on a change.
-    static bool uebernimm(QString &wert, const QString &feld, const QString &gefuellt);
+    // Takes a book value over from its field when they differ; true on a change.
+    static bool uebernimm(QString &wert, const QString &feld);
 
     TEinstellungen &m_einstellungen;
     TKassenbuch &m_buch;
     Meldungsdienst &m_meldungen;
     Dateidialogdienst &m_dateidialoge;
     bool m_nummerierungGeaendert = false;
-    // The texts the book fields were filled with at the last showing.
-    QString m_gefuelltWaehrung;
-    QString m_gefuelltKontonummer;
-    QString m_gefuelltUeberschrift;
-    QString m_gefuelltNummerierung;
 };

@@ -1,6 +1,7 @@
 #include "mainwindow/QorMain.h"
 
 #include "controls/DecimalNumberEdit.h"
+#include "controls/Eingabefeld.h"
 #include "controls/Eingabetasten.h"
 #include "controls/NumberEdit.h"
 #include "core/Programmordner.h"
@@ -299,7 +300,7 @@ QWidget *TfrmQorMain::erstelleKopf()
     QFont fett = font();
     fett.setBold(true);
 
-    edName = new QLineEdit(pnlOben);
+    edName = new TEingabefeld(pnlOben);
     edName->setObjectName(QStringLiteral("edName"));
     edName->setMaxLength(40);
     edName->setFont(fett);
@@ -453,7 +454,7 @@ QWidget *TfrmQorMain::erstelleEingabe()
         zeile->addWidget(gruppe, breite > 0 ? 0 : 1);
     };
 
-    ediDatum = new QLineEdit;
+    ediDatum = new TEingabefeld;
     ediDatum->setMaxLength(5);
     ediDatum->setAlignment(Qt::AlignCenter);
     nedEin = new TDecimalNumberEdit;
@@ -463,7 +464,7 @@ QWidget *TfrmQorMain::erstelleEingabe()
     numKonto = new TNumberEdit;
     numKonto->setMaxLength(7);
     numKonto->setAlignment(Qt::AlignCenter);
-    ediText = new QLineEdit;
+    ediText = new TEingabefeld;
     ediText->setMaxLength(30);
 
     feld(ediDatum, "ediDatum", "pnlEinDatum", QStringLiteral("Datum"), "shpEinDatum", QColor(255, 230, 204),

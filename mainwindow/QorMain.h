@@ -26,6 +26,7 @@ class QProxyStyle;
 class QTableView;
 class QToolBar;
 class TDecimalNumberEdit;
+class TEingabefeld;
 class TfrmQorEinstell;
 class TNumberEdit;
 struct TMeldung;
@@ -129,16 +130,16 @@ public:
     QMenu *menHilf;
     QMenu *MainPopupMenu;
     std::array<QAction *, AnzahlZuletztGeoeffnet> ZuletztGeoeffnetItems;
-    QLineEdit *edName;
+    TEingabefeld *edName;
     TDecimalNumberEdit *nedJahr;
     TDecimalNumberEdit *nedAnfangsbestand;
     QLabel *lblWaehrung;
     QTableView *lvListe;
-    QLineEdit *ediDatum;
+    TEingabefeld *ediDatum;
     TDecimalNumberEdit *nedEin;
     TDecimalNumberEdit *nedAus;
     TNumberEdit *numKonto;
-    QLineEdit *ediText;
+    TEingabefeld *ediText;
 
     TfrmQorEinstell *frmQorEinstell;
 

@@ -203,8 +203,15 @@ bool TfrmQorMain::numKontoKeyDown(int taste, Qt::KeyboardModifiers modifiers)
         return false;
     const int n = taste - Qt::Key_F1 + 1 + ((modifiers & Qt::ControlModifier) ? 12 : 0);
     const TFunktionstaste belegung = m_buch.Funktionstasten.at(n - 1);
-    numKonto->setText(belegung.Konto);
-    ediText->setText(belegung.Text);
+    // The account field takes digits only: an account with other characters, which can come only
+    // from a key file, is refused and the field keeps its text. Its length is not cut.
+    const bool nurZiffern = std::all_of(belegung.Konto.cbegin(), belegung.Konto.cend(),
+                                        [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (nurZiffern)
+        numKonto->zeige(belegung.Konto);
+    else
+        numKonto->warnton();
+    ediText->zeige(belegung.Text);
     ediText->setFocus(Qt::OtherFocusReason);
     if (belegung.AutoEnter) {
         ediTextKeyPress(QChar(13));

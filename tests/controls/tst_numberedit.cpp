@@ -40,12 +40,17 @@ struct Testfenster
     }
 };
 
-// Types a key sequence: '<' is Left, '[' is Home, '~' is Backspace, every other character itself.
+// Types a key sequence: '<' is Left, '>' is Right, '[' is Home, ']' is End, '~' is Backspace, '*'
+// selects all, '\t' is Tab; every other character itself.
 void tippe(QWidget *w, const QString &folge)
 {
     for (const QChar c : folge) {
         switch (c.unicode()) {
         case '<': QTest::keyClick(w, Qt::Key_Left); break;
+        case '>': QTest::keyClick(w, Qt::Key_Right); break;
+        case ']': QTest::keyClick(w, Qt::Key_End); break;
+        case '*': QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier); break;
+        case '\t': QTest::keyClick(w, Qt::Key_Tab); break;
         case '[': QTest::keyClick(w, Qt::Key_Home); break;
         case '~': QTest::keyClick(w, Qt::Key_Backspace); break;
         default: QTest::keyClick(w, c.toLatin1());
@@ -78,6 +83,9 @@ private slots:
     void tippenZiffern_data();
     void tippenZiffern();
 
+    void gezeigtBleibtGanz_data();
+    void gezeigtBleibtGanz();
+
     void enterGehtWeiter_data();
     void enterGehtWeiter();
 };
@@ -101,10 +109,10 @@ void TestNumberEdit::tippenDezimal_data()
 
     const QString betrag = QStringLiteral("999999,99");
     const QString mitMinus = QStringLiteral("-999999,99");
-    // A refused change restores the last text, which raises one more change event.
+    // A refused key leaves the text and the caret as they were and raises no change event.
     QTest::newRow("zwei Stellen") << betrag << true << "12,5" << "12,5" << 12.5 << 4 << 0 << 4;
-    QTest::newRow("dritte Stelle") << betrag << true << "12,345" << "12,34" << 12.34 << 5 << 1 << 6;
-    QTest::newRow("siebte Ziffer") << betrag << true << "1000000" << "100000" << 100000.0 << 6 << 1 << 7;
+    QTest::newRow("dritte Stelle") << betrag << true << "12,345" << "12,34" << 12.34 << 5 << 1 << 5;
+    QTest::newRow("siebte Ziffer") << betrag << true << "1000000" << "100000" << 100000.0 << 6 << 1 << 6;
     QTest::newRow("Höchstwert") << betrag << true << "999999,99" << "999999,99" << 999999.99 << 9 << 0 << 9;
     QTest::newRow("Minus ohne Vorzeichen") << betrag << true << "-" << "" << 0.0 << 0 << 1 << 0;
     QTest::newRow("Minus allein") << mitMinus << true << "-" << "-" << 0.0 << 1 << 0 << 0;
@@ -112,20 +120,24 @@ void TestNumberEdit::tippenDezimal_data()
     QTest::newRow("Minus Trenner") << mitMinus << true << "-," << "-," << 0.0 << 2 << 0 << 0;
     QTest::newRow("Trenner allein") << betrag << true << "," << "," << 0.0 << 1 << 0 << 0;
     QTest::newRow("Trenner ganzzahlig") << "99999999" << true << "," << "" << 0.0 << 0 << 1 << 0;
-    QTest::newRow("Jahr fünfte Ziffer") << "9999" << true << "20265" << "2026" << 2026.0 << 4 << 1 << 5;
+    QTest::newRow("Jahr fünfte Ziffer") << "9999" << true << "20265" << "2026" << 2026.0 << 4 << 1 << 4;
     QTest::newRow("00") << betrag << true << "00" << "0" << 0.0 << 1 << 1 << 1;
     QTest::newRow("-00") << mitMinus << true << "-00" << "-0" << 0.0 << 2 << 1 << 1;
     QTest::newRow("0,0") << betrag << true << "0,0" << "0,0" << 0.0 << 3 << 0 << 3;
     QTest::newRow("Null vor 5") << betrag << true << "5[0" << "05" << 5.0 << 1 << 0 << 2;
     QTest::newRow("Buchstabe") << betrag << true << "a" << "" << 0.0 << 0 << 1 << 0;
     QTest::newRow("Buchstabe still") << betrag << false << "1a" << "1" << 1.0 << 1 << 0 << 1;
-    QTest::newRow("Punkt") << betrag << true << "1." << "1" << 1.0 << 1 << 1 << 1;
+    // A full stop stands for the decimal separator while the text has none; then it is refused.
+    QTest::newRow("Punkt") << betrag << true << "1.5" << "1,5" << 1.5 << 3 << 0 << 3;
+    QTest::newRow("zweiter Punkt") << betrag << true << "1.5." << "1,5" << 1.5 << 3 << 1 << 3;
+    QTest::newRow("Punkt nach Komma") << betrag << true << "1,5." << "1,5" << 1.5 << 3 << 1 << 3;
+    QTest::newRow("Punkt ganzzahlig") << "99999999" << true << "1." << "1" << 1.0 << 1 << 1 << 1;
     QTest::newRow("Leerzeichen") << betrag << true << "1 " << "1" << 1.0 << 1 << 1 << 1;
-    QTest::newRow("Minus mitten") << mitMinus << true << "1-" << "1" << 1.0 << 1 << 1 << 2;
+    QTest::newRow("Minus mitten") << mitMinus << true << "1-" << "1" << 1.0 << 1 << 1 << 1;
     QTest::newRow("Rücktaste") << betrag << true << "12,5~~~" << "1" << 1.0 << 1 << 0 << 7;
-    QTest::newRow("Cursor zurück") << betrag << true << "12,34<<9" << "12,34" << 12.34 << 3 << 1 << 6;
-    QTest::newRow("vorn zu groß") << "9999" << true << "1234[9" << "1234" << 1234.0 << 0 << 1 << 5;
-    QTest::newRow("Trenner still") << "99999999" << false << "5," << "5" << 5.0 << 1 << 0 << 2;
+    QTest::newRow("Cursor zurück") << betrag << true << "12,34<<9" << "12,34" << 12.34 << 3 << 1 << 5;
+    QTest::newRow("vorn zu groß") << "9999" << true << "1234[9" << "1234" << 1234.0 << 0 << 1 << 4;
+    QTest::newRow("Trenner still") << "99999999" << false << "5," << "5" << 5.0 << 1 << 0 << 1;
 }
 
 void TestNumberEdit::tippenDezimal()
@@ -149,25 +161,42 @@ void TestNumberEdit::tippenDezimal()
 
 void TestNumberEdit::einfuegenDezimal_data()
 {
-    QTest::addColumn<bool>("perTastatur"); // Ctrl+V, else the program sets the text
+    QTest::addColumn<bool>("perTastatur"); // Ctrl+V, else the program shows the text
     QTest::addColumn<QString>("maske");
     QTest::addColumn<QString>("neu");
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("wert");
+    QTest::addColumn<int>("anzahlBeeps");
 
+    // Pasted text is checked like typed text; a text the program shows (a value read from a file)
+    // is kept whole, whatever the mask.
+    struct Fall
+    {
+        const char *name, *maske, *neu, *eingefuegt;
+        double eingefuegtWert, gezeigtWert;
+        int eingefuegtBeeps;
+    };
+    const Fall faelle[] = {
+        {"Zahl", "999999,99", "3,75", "3,75", 3.75, 3.75, 0},
+        {"Buchstaben", "999999,99", "12a", "12,5", 12.5, 0, 1},
+        {"Tausenderpunkt", "999999,99", "1.234,56", "12,5", 12.5, 0, 1},
+        {"Exponent", "999999,99", "1e3", "12,5", 12.5, 0, 1},
+        {"Leerzeichen", "999999,99", " 5", "12,5", 12.5, 0, 1},
+        {"Plus", "999999,99", "+5", "12,5", 12.5, 0, 1},
+        {"negativ ohne Vorzeichen", "999999,99", "-5", "12,5", 12.5, -5, 1},
+        {"negativ mit Vorzeichen", "-999999,99", "-5", "-5", -5.0, -5, 0},
+        {"zu groß", "999999,99", "1000000", "12,5", 12.5, 1000000, 1},
+        {"Nachkomma im Jahr", "9999", "20,5", "12", 12.0, 20.5, 1},
+        {"Punkt eingefügt", "999999,99", "12.50", "12,5", 12.5, 0, 1},
+    };
     for (const bool tastatur : {true, false}) {
-        const char *art = tastatur ? "Strg+V " : "setText ";
-        auto zeile = [&](const char *name) -> QTestData & { return QTest::newRow((QByteArray(art) + name).constData()) << tastatur; };
-        zeile("Zahl") << "999999,99" << "3,75" << "3,75" << 3.75;
-        zeile("Buchstaben") << "999999,99" << "12a" << "12,5" << 12.5;
-        zeile("Tausenderpunkt") << "999999,99" << "1.234,56" << "12,5" << 12.5;
-        zeile("Exponent") << "999999,99" << "1e3" << "12,5" << 12.5;
-        zeile("Leerzeichen") << "999999,99" << " 5" << "12,5" << 12.5;
-        zeile("Plus") << "999999,99" << "+5" << "12,5" << 12.5;
-        zeile("negativ ohne Vorzeichen") << "999999,99" << "-5" << "12,5" << 12.5;
-        zeile("negativ mit Vorzeichen") << "-999999,99" << "-5" << "-5" << -5.0;
-        zeile("zu groß") << "999999,99" << "1000000" << "12,5" << 12.5;
-        zeile("Nachkomma im Jahr") << "9999" << "20,5" << "12" << 12.0;
+        for (const Fall &f : faelle) {
+            const QString neu = QString::fromUtf8(f.neu);
+            QTest::addRow("%s %s", tastatur ? "Strg+V" : "gezeigt", f.name)
+                << tastatur << QString::fromUtf8(f.maske) << neu
+                << (tastatur ? QString::fromUtf8(f.eingefuegt) : neu) << (tastatur ? f.eingefuegtWert : f.gezeigtWert)
+                << (tastatur ? f.eingefuegtBeeps : 0);
+        }
     }
 }
 
@@ -186,13 +215,14 @@ void TestNumberEdit::einfuegenDezimal()
         f.edit->selectAll();
         QTest::keyClick(f.edit, Qt::Key_V, Qt::ControlModifier);
     } else {
-        f.edit->setText(neu);
+        f.edit->zeige(neu);
     }
 
     QTEST(f.edit->text(), "text");
     QTEST(f.edit->Value(), "wert");
-    QFETCH(QString, text);
-    QCOMPARE(f.beeps.count(), text == neu ? 0 : 1);
+    QTEST(int(f.beeps.count()), "anzahlBeeps");
+    // What the program shows counts as not edited by the user.
+    QCOMPARE(f.edit->isModified(), perTastatur);
 }
 
 void TestNumberEdit::verlassenDezimal_data()
@@ -349,7 +379,7 @@ void TestNumberEdit::tippenZiffern_data()
     // An empty field is accepted and raises the change event.
     QTest::newRow("geleert") << "12~~" << "" << "" << 0 << 4;
     QTest::newRow("Ziffern eingefügt") << "1" << "4711" << "14711" << 0 << 2;
-    QTest::newRow("Buchstaben eingefügt") << "1" << "47a" << "1" << 1 << 2;
+    QTest::newRow("Buchstaben eingefügt") << "1" << "47a" << "1" << 1 << 1;
 }
 
 void TestNumberEdit::tippenZiffern()
@@ -410,6 +440,51 @@ void TestNumberEdit::enterGehtWeiter()
         pruefe(f);
     }
     QCOMPARE(text, dezimal && enterKey ? QStringLiteral("5,00") : QStringLiteral("5"));
+}
+
+void TestNumberEdit::gezeigtBleibtGanz_data()
+{
+    QTest::addColumn<bool>("dezimal");
+    QTest::addColumn<QString>("gezeigt");
+    QTest::addColumn<QString>("tasten");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("anzahlBeeps");
+
+    // A value read from a file is shown whole, also beyond the mask or the length; the user can
+    // shorten or replace it, but not type it longer.
+    QTest::newRow("über der Maske, Ziffer angehängt") << true << "1100000,00" << "]5" << "1100000,00" << 1;
+    QTest::newRow("über der Maske, Ziffer entfernt") << true << "1100000,00" << "[>~" << "100000,00" << 0;
+    QTest::newRow("über der Maske, verlassen") << true << "1100000,00" << "\t" << "1100000,00" << 0;
+    QTest::newRow("keine Zahl, verlassen") << true << "2o24" << "\t" << "2o24" << 0;
+    QTest::newRow("zu lang, Ziffer angehängt") << false << "123456789" << "]0" << "123456789" << 1;
+    QTest::newRow("zu lang, gekürzt") << false << "123456789" << "]~" << "12345678" << 0;
+    QTest::newRow("keine Ziffern, ersetzt") << false << "K100" << "*4" << "4" << 0;
+}
+
+void TestNumberEdit::gezeigtBleibtGanz()
+{
+    QFETCH(bool, dezimal);
+    QFETCH(QString, gezeigt);
+    QFETCH(QString, tasten);
+    QString text;
+    int beeps = 0;
+    auto pruefe = [&](auto &f) {
+        f.edit->zeige(gezeigt);
+        f.edit->setCursorPosition(0);
+        tippe(f.edit, tasten);
+        text = f.edit->text();
+        beeps = int(f.beeps.count());
+    };
+    if (dezimal) {
+        Testfenster<TDecimalNumberEdit> f;
+        pruefe(f);
+    } else {
+        Testfenster<TNumberEdit> f;
+        f.edit->setMaxLength(7);
+        pruefe(f);
+    }
+    QTEST(text, "text");
+    QTEST(beeps, "anzahlBeeps");
 }
 
 QTEST_MAIN(TestNumberEdit)

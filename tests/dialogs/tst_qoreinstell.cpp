@@ -200,7 +200,8 @@ void TestQorEinstell::buchwerte()
 
 void TestQorEinstell::unzeigbareBuchwerte()
 {
-    // Values from a file that the fields cannot show whole survive an Ok without a change.
+    // Values from a file beyond what the fields let the user type are shown whole and survive an
+    // Ok without a change.
     Fixture f;
     const QString ueberschrift = QStringLiteral("Kassenabrechnung der Filiale Musterstadt, Hauptstraße");
     f.buch.Ueberschrift = ueberschrift;
@@ -208,8 +209,8 @@ void TestQorEinstell::unzeigbareBuchwerte()
     f.buch.Kontonummer = QStringLiteral("1000-01");
     f.buch.Nummerierung = 12000;
     QVERIFY(f.zeige());
-    QCOMPARE(f.dialog.ediUeberschrift->text(), ueberschrift.left(40));
-    QCOMPARE(f.dialog.nedNummerierung->text(), QString());
+    QCOMPARE(f.dialog.ediUeberschrift->text(), ueberschrift);
+    QCOMPARE(f.dialog.nedNummerierung->text(), QStringLiteral("12000"));
 
     f.dialog.btnOk->click();
 
