@@ -31,6 +31,7 @@ void TEingabefeld::zeige(const QString &text)
     m_zeigt = true;
     setText(text);
     m_zeigt = false;
+    emit Gezeigt();
 }
 
 QValidator::State TEingabefeld::pruefeAenderung(QString &text) const

@@ -24,6 +24,10 @@ public:
     // Whether the user could change the current text into this one by typing or pasting.
     bool zulaessig(QString text) const;
 
+signals:
+    // The program has shown a value with zeige().
+    void Gezeigt();
+
 protected:
     // The check of the field's kind on a changed text; it may rewrite the text (a typed full stop
     // becoming the decimal separator). Everything is accepted by default.

@@ -288,7 +288,7 @@ void TfrmQorEinstell::pruefeStartOrdner()
     const QMessageBox::StandardButton antwort = m_meldungen.zeige(
         Frage(QStringLiteral("Ordner anlegen"),
               QStringLiteral("Der Ordner: ") + ordner
-                  + QStringLiteral(" ist nicht vorhanden.\r\n\r\nSoll er angelegt werden werden?"),
+                  + QStringLiteral(" ist nicht vorhanden.\r\n\r\nSoll er angelegt werden?"),
               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes));
     if (antwort != QMessageBox::Yes)
         return;

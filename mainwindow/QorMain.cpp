@@ -119,9 +119,20 @@ TfrmQorMain::TfrmQorMain(Meldungsdienst *meldungen, Dateidialogdienst *dateidial
     setTabOrder(nedAus, numKonto);
     setTabOrder(numKonto, ediText);
 
-    for (QWidget *feld : std::initializer_list<QWidget *>{edName, nedJahr, nedAnfangsbestand, ediDatum, nedEin,
-                                                          nedAus, numKonto, ediText})
+    for (TEingabefeld *feld : std::initializer_list<TEingabefeld *>{edName, nedJahr, nedAnfangsbestand, ediDatum,
+                                                                    nedEin, nedAus, numKonto, ediText}) {
         feld->installEventFilter(this);
+        // A field the program refills from the book is no longer the one being edited: leaving it
+        // runs no exit handler, unless the user edits it again.
+        connect(feld, &TEingabefeld::Gezeigt, this, [this, feld] {
+            if (m_fokusFeld == feld)
+                m_fokusFeld = nullptr;
+        });
+        connect(feld, &QLineEdit::textEdited, this, [this, feld] {
+            if (feld->hasFocus())
+                m_fokusFeld = feld;
+        });
+    }
 
     frmQorEinstell = new TfrmQorEinstell(m_einstellungen, m_buch, *m_meldungen, *m_dateidialoge, this);
 
@@ -342,7 +353,7 @@ QWidget *TfrmQorMain::erstelleKopf()
     spalte->addWidget(pnlOben);
     spalte->addWidget(shpFeld1);
 
-    connect(edName, &QLineEdit::textChanged, this, &TfrmQorMain::edNameChange);
+    connect(edName, &QLineEdit::textEdited, this, &TfrmQorMain::edNameChange);
     connect(nedJahr, &TDecimalNumberEdit::Change, this, &TfrmQorMain::nedJahrChange);
     return kopf;
 }
@@ -375,6 +386,7 @@ QWidget *TfrmQorMain::erstelleJournal()
     farben.setColor(QPalette::Inactive, QPalette::HighlightedText,
                     farben.color(QPalette::Active, QPalette::HighlightedText));
     lvListe->setPalette(farben);
+    m_auswahlfarbe = farben.color(QPalette::Active, QPalette::Highlight);
 
     QHeaderView *zeilenkopf = lvListe->verticalHeader();
     zeilenkopf->hide();
@@ -418,7 +430,7 @@ QWidget *TfrmQorMain::erstelleEingabe()
 
     // Each field sits in a framing shape of its colour, under a caption panel.
     const auto feld = [&](QLineEdit *edit, const char *feldName, const char *panel, const QString &titel,
-                          const char *form, const QColor &hintergrund, const QColor &rahmen, int breite) {
+                          const char *form, const QColor &hintergrund, const QColor &rahmen, int breite) -> QLabel * {
         auto *gruppe = new QWidget(pnlUnten);
         auto *spalte = new QVBoxLayout(gruppe);
         spalte->setContentsMargins(0, 0, 0, 0);
@@ -452,6 +464,7 @@ QWidget *TfrmQorMain::erstelleEingabe()
         if (breite > 0)
             gruppe->setFixedWidth(breite);
         zeile->addWidget(gruppe, breite > 0 ? 0 : 1);
+        return kopf;
     };
 
     ediDatum = new TEingabefeld;
@@ -467,8 +480,8 @@ QWidget *TfrmQorMain::erstelleEingabe()
     ediText = new TEingabefeld;
     ediText->setMaxLength(30);
 
-    feld(ediDatum, "ediDatum", "pnlEinDatum", QStringLiteral("Datum"), "shpEinDatum", QColor(255, 230, 204),
-         QColor(128, 0, 0), 90);
+    pnlEinDatum = feld(ediDatum, "ediDatum", "pnlEinDatum", QStringLiteral("Datum"), "shpEinDatum",
+                       QColor(255, 230, 204), QColor(128, 0, 0), 110);
     feld(nedEin, "nedEin", "pnlEinEinnahme", QStringLiteral("Einnahme"), "shpEinEinnahme", QColor(223, 255, 223),
          QColor(0, 128, 0), 140);
     feld(nedAus, "nedAus", "pnlEinAusgabe", QStringLiteral("Ausgabe"), "shpEinAusgabe", QColor(255, 221, 221),
@@ -477,6 +490,16 @@ QWidget *TfrmQorMain::erstelleEingabe()
          QColor(0, 0, 255), 110);
     feld(ediText, "ediText", "pnlEinText", QStringLiteral("  Text"), "shpEinText", Qt::white,
          QColor(128, 128, 128), 0);
+
+    // The two amount fields exclude each other: typing into one empties the other.
+    connect(nedEin, &QLineEdit::textEdited, nedAus, [this](const QString &text) {
+        if (!text.isEmpty())
+            nedAus->clear();
+    });
+    connect(nedAus, &QLineEdit::textEdited, nedEin, [this](const QString &text) {
+        if (!text.isEmpty())
+            nedEin->clear();
+    });
     return pnlUnten;
 }
 
@@ -531,9 +554,11 @@ void TfrmQorMain::FormShow()
     m_journal->darstellungGeaendert();
 
     // The book named on the command line, else the one open at the last exit.
-    const QString argument = Argumente.value(0);
-    if (QFileInfo(argument).isFile() && QFileInfo(argument).suffix().toLower() == QLatin1String("qor"))
-        Oeffne(argument);
+    // A relative path is made absolute, so that the recent files name the book wherever the
+    // program is started next time.
+    const QFileInfo argument(Argumente.value(0));
+    if (argument.isFile() && argument.suffix().toLower() == QLatin1String("qor"))
+        Oeffne(argument.absoluteFilePath());
     else if (m_einstellungen.LetzteLaden && QFileInfo(m_einstellungen.ZuletztOffen).isFile())
         Oeffne(m_einstellungen.ZuletztOffen);
 }
@@ -602,13 +627,8 @@ void TfrmQorMain::NeuesKassenbuch()
     m_journal->beginNeu();
     ::NeuesKassenbuch(m_buch, m_einstellungen.StartOrdner);
     m_journal->endNeu();
-    edName->setText(QString());
-    nedJahr->setText(m_buch.Jahr);
-    lblWaehrung->setText(m_buch.Waehrung);
-    nedAnfangsbestand->setValue(0);
-    nedAnfangsbestand->setText(FormatBetrag(0, BetragMuster));
+    zeigeKopf();
     ClearEingabe();
-    BearbeitenModus = false;
     setWindowTitle(Fenstertitel());
     WaehleZeile(0);
     edName->setFocus(Qt::OtherFocusReason);
@@ -619,9 +639,12 @@ void TfrmQorMain::NeuesKassenbuch()
 void TfrmQorMain::ActionListUpdate()
 {
     const bool buchungen = !m_buch.Buchungen.isEmpty();
-    for (QAction *a : {A_DatSpeichern, A_DatSpeichernUnter, A_DatNeuJahr, A_BuchKonteninfo, A_DatDruck,
-                       A_DatExportieren})
+    for (QAction *a : {A_DatNeuJahr, A_BuchKonteninfo, A_DatDruck, A_DatExportieren})
         a->setEnabled(buchungen);
+    // A changed book can always be saved, also without bookings (a new year's opening balance, a
+    // journal emptied by deleting).
+    for (QAction *a : {A_DatSpeichern, A_DatSpeichernUnter})
+        a->setEnabled(buchungen || m_buch.Geaendert);
     const int p = AusgewaehlteZeile();
     const bool buchung = p >= 0 && p < m_journal->Platzhalter();
     A_BuchBearbeiten->setEnabled(buchung);
@@ -635,9 +658,7 @@ void TfrmQorMain::feldBetreten(QObject *feld)
     if (feld == m_fokusFeld)
         return;
     m_fokusFeld = feld;
-    if (feld == nedEin)
-        nedEinEnter();
-    else if (feld == nedAus)
+    if (feld == nedAus)
         nedAusEnter();
     else if (feld == numKonto)
         numKontoEnter();
@@ -680,6 +701,14 @@ bool TfrmQorMain::eventFilter(QObject *objekt, QEvent *event)
         break;
     case QEvent::KeyPress: {
         auto *taste = static_cast<QKeyEvent *>(event);
+        // Escape in the entry row leaves edit mode and restores the row.
+        if (taste->key() == Qt::Key_Escape && BearbeitenModus
+            && (objekt == ediDatum || objekt == nedEin || objekt == nedAus || objekt == numKonto
+                || objekt == ediText)) {
+            ResetEingabe();
+            FokusDatum();
+            return true;
+        }
         if (objekt == ediDatum)
             return ediDatumKeyDown(taste);
         if (objekt == nedEin)

@@ -5,6 +5,7 @@
 #include "core/Einstellungen.h"
 #include "core/Kassenbuch.h"
 
+#include <QColor>
 #include <QFont>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -77,8 +78,14 @@ public:
     void A_BuchLoeschenExecute();
     void ActionListUpdate();
 
+    // Takes over a pending edit of the year or opening balance, with its checks and messages, as
+    // leaving the field would; false when the field refused it (the focus is back in the field).
+    // Every command that saves, drops or prints the book runs it first.
+    bool KopfUebernehmen();
+
     // File commands
-    // True when the open book may be dropped: unchanged, saved on request, or dropped on request.
+    // True when the open book may be dropped: a pending header edit taken over, a booking typed
+    // but not booked dropped on request, the book unchanged, saved or dropped on request.
     bool SpeichernCheck();
     // Opens a book file; a missing file is ignored, one that cannot be read leaves everything as it was.
     void Oeffne(const QString &pfad);
@@ -98,7 +105,8 @@ public:
     // Command-line arguments after the program name; the first may name a book to open at start.
     QStringList Argumente;
 
-    // Replaces the selected booking on the next commit; ends whenever the selection moves.
+    // Replaces the selected booking on the next commit; ends whenever the selection moves or the
+    // entry row is emptied.
     bool BearbeitenModus = false;
 
     QFont Druckschrift;
@@ -135,6 +143,7 @@ public:
     TDecimalNumberEdit *nedAnfangsbestand;
     QLabel *lblWaehrung;
     QTableView *lvListe;
+    QLabel *pnlEinDatum;
     TEingabefeld *ediDatum;
     TDecimalNumberEdit *nedEin;
     TDecimalNumberEdit *nedAus;
@@ -159,6 +168,8 @@ private:
     void zeigeZuletztGeoeffnet();
     void setzeBetragsmasken();
     void setzeAnfangsbestandMaske();
+    // The header fields show the book's name, year, currency and opening balance.
+    void zeigeKopf();
     // The opening-balance field shows the book's value, without thousands separators.
     void zeigeAnfangsbestand();
     QString Fenstertitel() const;
@@ -173,12 +184,17 @@ private:
     bool ediDatumKeyDown(QKeyEvent *event);
     void ediDatumKeyUp();
     void ediDatumExit();
-    void nedEinEnter();
     bool nedEinKeyDown(QKeyEvent *event);
     void nedAusEnter();
     void numKontoEnter();
     void numKontoExit();
     void navigiere(int zeile);
+    // Edit mode on the booking in row zeile, or off for -1; the entry row and the journal show it.
+    void setzeBearbeiten(int zeile);
+    // A booking typed in the entry row and not booked yet (in edit mode: changed by the user).
+    bool EingabeOffen() const;
+    // True when no typed booking is in the way, or the user agrees to drop it.
+    bool UngebuchtCheck();
     // Empties the amount, account and text fields; the date stays.
     void leereFelderNachDatum();
     void setzeBetragsfeld(TDecimalNumberEdit *feld, const QString &betrag);
@@ -194,6 +210,8 @@ private:
     void nedJahrExit();
     void nedAnfangsbestandEnter();
     void nedAnfangsbestandExit();
+    // The opening-balance rule of leaving the field; false when the new value was refused.
+    bool anfangsbestandUebernehmen();
 
     void feldBetreten(QObject *feld);
     void feldVerlassen(QObject *feld);
@@ -209,7 +227,6 @@ private:
     QString m_programmtitel;
     QPointer<QObject> m_fokusFeld;
     int m_bearbeitenZeile = -1;
+    QColor m_auswahlfarbe; // of the journal's selection, outside edit mode
     bool m_angezeigt = false;
-    // Set while a refused commit puts the focus back: the amount fields keep what was typed.
-    bool m_fokusOhneLeeren = false;
 };

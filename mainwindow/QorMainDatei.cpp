@@ -42,15 +42,24 @@ QString TfrmQorMain::DialogOrdner() const
     return !m_buch.Ordner.isEmpty() && QDir(m_buch.Ordner).exists() ? m_buch.Ordner : QString();
 }
 
+void TfrmQorMain::zeigeKopf()
+{
+    edName->zeige(m_buch.Name);
+    nedJahr->zeige(m_buch.Jahr);
+    lblWaehrung->setText(m_buch.Waehrung);
+    zeigeAnfangsbestand();
+}
+
 void TfrmQorMain::zeigeAnfangsbestand()
 {
     setzeAnfangsbestandMaske();
-    nedAnfangsbestand->setValue(double(m_buch.Anfangsbestand) / 10000);
-    nedAnfangsbestand->setText(FormatBetrag(m_buch.Anfangsbestand, QStringLiteral("0.00")));
+    nedAnfangsbestand->zeige(FormatBetrag(m_buch.Anfangsbestand, QStringLiteral("0.00")));
 }
 
 bool TfrmQorMain::SpeichernCheck()
 {
+    if (!KopfUebernehmen() || !UngebuchtCheck())
+        return false;
     if (!m_buch.Geaendert)
         return true;
     const auto antwort = Melde(Frage(QStringLiteral("Speichern"),
@@ -82,12 +91,8 @@ void TfrmQorMain::Oeffne(const QString &pfad)
     m_buch = std::move(gelesen);
     m_journal->endNeu();
     UpdateZuletztGeoeffnet(pfad);
-    BearbeitenModus = false;
     setWindowTitle(Fenstertitel());
-    edName->setText(m_buch.Name);
-    nedJahr->setText(m_buch.Jahr);
-    lblWaehrung->setText(m_buch.Waehrung);
-    zeigeAnfangsbestand();
+    zeigeKopf();
     WaehleZeile(m_journal->Platzhalter());
     ResetEingabe();
     m_buch.Geaendert = false;
@@ -139,10 +144,13 @@ void TfrmQorMain::speichere(const QString &pfad)
         UpdateZuletztGeoeffnet(pfad);
     else
         Melde(Warnmeldung(QStringLiteral("Speichern"), ergebnis.Meldung));
+    ActionListUpdate();
 }
 
 void TfrmQorMain::A_DatSpeichernExecute()
 {
+    if (!KopfUebernehmen())
+        return;
     if (m_buch.Dateiname == UnbenanntDateiname)
         A_DatSpeichernUnterExecute();
     else
@@ -151,6 +159,8 @@ void TfrmQorMain::A_DatSpeichernExecute()
 
 void TfrmQorMain::A_DatSpeichernUnterExecute()
 {
+    if (!KopfUebernehmen())
+        return;
     TDateiDialog dialog;
     dialog.Titel = QStringLiteral("Datei speichern");
     dialog.Filter = DateiFilter;
@@ -161,13 +171,13 @@ void TfrmQorMain::A_DatSpeichernUnterExecute()
     if (pfad.isEmpty())
         return;
 
+    // ".qor" is appended unless the name ends in it already: "Kasse 01.2024" is not a file of type
+    // "2024".
     const QFileInfo info(pfad);
     const QString ordner = MitSchraegstrich(info.absolutePath());
     QString name = info.fileName();
-    const int punkt = name.lastIndexOf(u'.');
-    if (punkt >= 0)
-        name.truncate(punkt);
-    name += QStringLiteral(".qor");
+    if (!name.endsWith(QLatin1String(".qor"), Qt::CaseInsensitive))
+        name += QStringLiteral(".qor");
 
     if (QFileInfo::exists(ordner + name)) {
         const auto antwort = Melde(Frage(QStringLiteral("Speichern"),
@@ -199,6 +209,8 @@ void TfrmQorMain::A_DatNeuExecute()
 
 void TfrmQorMain::A_DatNeuJahrExecute()
 {
+    if (!KopfUebernehmen())
+        return;
     const QString name = m_buch.Name;
     const int jahr = int(nedJahr->Value());
     const Betrag schluss = m_buch.Buchungen.isEmpty() ? m_buch.Anfangsbestand
@@ -206,14 +218,14 @@ void TfrmQorMain::A_DatNeuJahrExecute()
     if (!SpeichernCheck())
         return;
     NeuesKassenbuch();
-    // Both fields act like edits: the book takes the values and is marked changed.
-    edName->setText(name);
-    nedJahr->setText(QString::number(jahr + 1));
+    m_buch.Name = name;
+    m_buch.Jahr = QString::number(jahr + 1);
     m_buch.Anfangsbestand = schluss;
-    zeigeAnfangsbestand();
-    // The carried values exist nowhere else: even when name and year field kept their texts, the
+    zeigeKopf();
+    // The carried values exist nowhere else: even when name and year are those of a new book, the
     // new book must not be dropped without the save question.
     m_buch.Geaendert = true;
+    ActionListUpdate();
 }
 
 void TfrmQorMain::A_DatEinstellungenExecute()
@@ -232,6 +244,7 @@ void TfrmQorMain::zeigeEinstellungen()
         if (frmQorEinstell->NummerierungGeaendert())
             BestandUpdate(0);
     }
+    ActionListUpdate();
     // Row colours and red balances follow the settings.
     m_journal->darstellungGeaendert();
 }

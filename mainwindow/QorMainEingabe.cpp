@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableView>
@@ -35,8 +36,45 @@ void TfrmQorMain::ClearEingabe()
     leereFelderNachDatum();
 }
 
+void TfrmQorMain::setzeBearbeiten(int zeile)
+{
+    BearbeitenModus = zeile >= 0;
+    m_bearbeitenZeile = zeile;
+    pnlEinDatum->setText(BearbeitenModus
+                             ? QStringLiteral("Datum (Nr. %1)").arg(m_buch.Buchungen.at(zeile).Nr)
+                             : QStringLiteral("Datum"));
+    // The booking being edited stands out in the journal in orange instead of the usual selection.
+    QPalette farben = lvListe->palette();
+    const QColor farbe = BearbeitenModus ? QColor(230, 126, 34) : m_auswahlfarbe;
+    for (const QPalette::ColorGroup gruppe : {QPalette::Active, QPalette::Inactive})
+        farben.setColor(gruppe, QPalette::Highlight, farbe);
+    lvListe->setPalette(farben);
+}
+
+bool TfrmQorMain::EingabeOffen() const
+{
+    const std::initializer_list<const QLineEdit *> felder{nedEin, nedAus, numKonto, ediText};
+    // In edit mode the fields hold the booking until the user changes one of them.
+    return std::any_of(felder.begin(), felder.end(), [this](const QLineEdit *feld) {
+        return BearbeitenModus ? feld->isModified() : !feld->text().isEmpty();
+    });
+}
+
+bool TfrmQorMain::UngebuchtCheck()
+{
+    if (!EingabeOffen())
+        return true;
+    return Melde(Frage(QStringLiteral("Buchung"),
+                       QStringLiteral("Die Buchung in der Eingabezeile wurde noch nicht gebucht.\r\n\r\n"
+                                      "Soll sie verworfen werden?"),
+                       QMessageBox::Yes | QMessageBox::No, QMessageBox::No))
+           == QMessageBox::Yes;
+}
+
 void TfrmQorMain::leereFelderNachDatum()
 {
+    // An emptied entry row edits nothing.
+    setzeBearbeiten(-1);
     nedEin->clear();
     nedAus->clear();
     numKonto->clear();
@@ -68,7 +106,6 @@ void TfrmQorMain::navigiere(int zeile)
     const int n = m_journal->Platzhalter();
     WaehleZeile(std::clamp(zeile, 0, n));
     lvListe->scrollTo(m_journal->index(AusgewaehlteZeile(), 0), QAbstractItemView::EnsureVisible);
-    BearbeitenModus = false;
     ResetEingabe();
 }
 
@@ -157,11 +194,6 @@ void TfrmQorMain::ediDatumExit()
     }
 }
 
-void TfrmQorMain::nedEinEnter()
-{
-    if (!m_fokusOhneLeeren)
-        nedAus->clear();
-}
 
 bool TfrmQorMain::nedEinKeyDown(QKeyEvent *event)
 {
@@ -179,8 +211,6 @@ void TfrmQorMain::nedAusEnter()
     // Right after an income was confirmed with Enter the expense is skipped.
     if (nedEin->Tag == 1)
         numKonto->setFocus(Qt::TabFocusReason);
-    else
-        nedEin->clear();
     nedEin->Tag = 0;
 }
 
@@ -232,14 +262,12 @@ void TfrmQorMain::ediTextKeyPress(QChar zeichen)
     const int n = m_journal->Platzhalter();
     const bool ersetzen = BearbeitenModus && t < n;
 
-    // A refused booking puts the focus back without emptying what was typed.
+    // A refused booking puts the focus back; the fields keep what was typed.
     const auto zurueck = [this](QWidget *feld) {
-        m_fokusOhneLeeren = true;
         if (feld == ediDatum)
             FokusDatum();
         else
             feld->setFocus(Qt::OtherFocusReason);
-        m_fokusOhneLeeren = false;
     };
 
     if (nedEin->text().isEmpty() && nedAus->text().isEmpty()) {
@@ -292,7 +320,7 @@ void TfrmQorMain::ediTextKeyPress(QChar zeichen)
     if (d < unten) {
         Melde(Fehlermeldung(QStringLiteral("Datum"),
                             QStringLiteral("Das eingegebene Datum ist zu klein.\r\n\r\nDas eingegebene Datum darf "
-                                           "nicht kleiner, als das Datum in der vorrausgegangenen Buchung sein. (")
+                                           "nicht kleiner als das Datum in der vorausgegangenen Buchung sein. (")
                                 + KeyToDatum(unten) + QStringLiteral(". )")));
         zurueck(ediDatum);
         return;
@@ -300,7 +328,7 @@ void TfrmQorMain::ediTextKeyPress(QChar zeichen)
     if (d > oben) {
         Melde(Fehlermeldung(QStringLiteral("Datum"),
                             QStringLiteral("Das eingegebene Datum ist zu groß.\r\n\r\nDas eingegebene Datum darf "
-                                           "nicht größer, als das Datum in der nachfolgenden Buchung sein. (")
+                                           "nicht größer als das Datum in der nachfolgenden Buchung sein. (")
                                 + KeyToDatum(oben) + QStringLiteral(". )")));
         zurueck(ediDatum);
         return;
@@ -337,7 +365,6 @@ void TfrmQorMain::ediTextKeyPress(QChar zeichen)
     SetZeile(t, einnahmen, ausgaben, konto, QString(), datum + u'.', ediText->text());
     BestandUpdate(t);
 
-    BearbeitenModus = false;
     leereFelderNachDatum();
     FokusDatum();
 }

@@ -77,13 +77,12 @@ void TfrmQorMain::lvListeSelectItem()
     const int p = AusgewaehlteZeile();
     m_journal->setMarkierteZeile(p);
     if (BearbeitenModus && p != m_bearbeitenZeile)
-        BearbeitenModus = false;
+        setzeBearbeiten(-1);
     ActionListUpdate();
 }
 
 void TfrmQorMain::lvListeClick()
 {
-    BearbeitenModus = false;
     ResetEingabe();
     FokusDatum();
 }
@@ -99,7 +98,7 @@ void TfrmQorMain::lvListeContextPopup(const QPoint &pos)
 
 void TfrmQorMain::setzeBetragsfeld(TDecimalNumberEdit *feld, const QString &betrag)
 {
-    feld->clear();
+    feld->zeige(QString());
     if (betrag.isEmpty())
         return;
     const Betrag wert = StrToBetrag(betrag);
@@ -120,13 +119,12 @@ void TfrmQorMain::A_BuchBearbeitenExecute()
     if (p < 0 || p >= m_journal->Platzhalter())
         return;
     const TBuchung &b = m_buch.Buchungen.at(p);
-    BearbeitenModus = true;
-    m_bearbeitenZeile = p;
     setzeBetragsfeld(nedEin, b.Einnahmen);
     setzeBetragsfeld(nedAus, b.Ausgaben);
-    numKonto->setText(b.Konto);
-    ediDatum->setText(b.Datum.left(5));
-    ediText->setText(b.Text);
+    numKonto->zeige(b.Konto);
+    ediDatum->zeige(b.Datum.left(5));
+    ediText->zeige(b.Text);
+    setzeBearbeiten(p);
     nedEin->selectAll();
 }
 
@@ -144,7 +142,6 @@ void TfrmQorMain::A_BuchLoeschenExecute()
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (Melde(frage) != QMessageBox::Yes)
         return;
-    BearbeitenModus = false;
     leereFelderNachDatum();
     const Betrag tief = m_buch.Minuswarnung
                             ? MinBestand(m_buch, p, -VorzeichenBetrag(m_buch.Buchungen.at(p)),
@@ -157,7 +154,7 @@ void TfrmQorMain::A_BuchLoeschenExecute()
                            "nachfolgenden Buchungen, der Bestand um den Betrag von ")
                 + FormatBetrag(-tief, m_buch.Waehrung + QStringLiteral(" #,##0.00"))
                 + QStringLiteral(" ins Minus geraten würde.\r\n\r\nWenn Sie Minusbestände zulassen möchten, "
-                                 "ändern Sie bitte die Einstellung \"Bei Minusbestand Warnen\" unter "
+                                 "ändern Sie bitte die Einstellung \"Bei Minusbestand warnen\" unter "
                                  "Datei / Einstellungen...")));
     } else {
         m_journal->beginEntfernen(p);
@@ -173,6 +170,7 @@ void TfrmQorMain::edNameChange()
 {
     m_buch.Name = edName->text();
     m_buch.Geaendert = true;
+    ActionListUpdate();
 }
 
 void TfrmQorMain::nedJahrChange()
@@ -180,11 +178,13 @@ void TfrmQorMain::nedJahrChange()
     if (nedJahr->text().size() == 4)
         m_buch.Jahr = nedJahr->text();
     m_buch.Geaendert = true;
+    ActionListUpdate();
 }
 
 void TfrmQorMain::nedJahrExit()
 {
-    if (nedJahr->text().size() >= 4)
+    // A year the user did not edit (also one from a file that the field could not take) is left.
+    if (!nedJahr->isModified() || nedJahr->text().size() >= 4)
         return;
     Melde(Fehlermeldung(QStringLiteral("Jahreszahl"),
                         QStringLiteral("Bitte geben Sie die Jahreszahl vierstellig ein.")));
@@ -198,9 +198,15 @@ void TfrmQorMain::nedAnfangsbestandEnter()
 
 void TfrmQorMain::nedAnfangsbestandExit()
 {
-    if (nedAnfangsbestand->text().isEmpty())
-        nedAnfangsbestand->setText(FormatBetrag(0, BetragMuster));
-    const Betrag neu = std::llround(nedAnfangsbestand->Value() * 10000);
+    anfangsbestandUebernehmen();
+}
+
+bool TfrmQorMain::anfangsbestandUebernehmen()
+{
+    // Only a value the user typed is taken from the field; the book's own value stays exact, also
+    // where the field cannot hold it as typed text.
+    const Betrag neu = nedAnfangsbestand->isModified() ? nedAnfangsbestand->Festkomma(4).value_or(0)
+                                                       : m_buch.Anfangsbestand;
     if (neu < m_buch.Anfangsbestand && !m_buch.Buchungen.isEmpty()) {
         const Betrag tief = m_buch.Minuswarnung
                                 ? MinBestand(m_buch, 0, neu - m_buch.Anfangsbestand, TBestandAenderung::Einfuegen)
@@ -215,9 +221,20 @@ void TfrmQorMain::nedAnfangsbestandExit()
                                      "ändern Sie bitte die Einstellung \"Bei Minusbestand warnen\" unter "
                                      "Datei / Einstellungen...")));
             nedAnfangsbestand->setFocus(Qt::OtherFocusReason);
-            return;
+            return false;
         }
     }
     m_buch.Anfangsbestand = neu;
     BestandUpdate(0);
+    zeigeAnfangsbestand();
+    return true;
+}
+
+bool TfrmQorMain::KopfUebernehmen()
+{
+    if (nedJahr->isModified() && nedJahr->text().size() < 4) {
+        nedJahrExit();
+        return false;
+    }
+    return !nedAnfangsbestand->isModified() || anfangsbestandUebernehmen();
 }

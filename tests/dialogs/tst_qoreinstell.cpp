@@ -321,7 +321,7 @@ void TestQorEinstell::arbeitsordner()
         QCOMPARE(frage.Knoepfe, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(frage.Vorgabe, QMessageBox::Yes);
         QCOMPARE(frage.Text, QStringLiteral("Der Ordner: ") + pfad
-                                 + QStringLiteral(" ist nicht vorhanden.\r\n\r\nSoll er angelegt werden werden?"));
+                                 + QStringLiteral(" ist nicht vorhanden.\r\n\r\nSoll er angelegt werden?"));
     }
     if (f.meldungen.Meldungen.size() == 2) {
         const TMeldung &warnung = f.meldungen.Meldungen.at(1);

@@ -22,21 +22,6 @@ using Col = JournalModel::Column;
 
 namespace {
 
-// A generation 7 book file, written byte by byte.
-QByteArray buchDatei(const QString &name, const QString &jahr, const QStringList &buchungen,
-                     const QString &waehrung = QStringLiteral("EUR"), const QString &anfang = QStringLiteral("0,00"))
-{
-    QByteArray d = "Qorvik<#Ver.12.0#>\r\n";
-    for (const QString &zeile : {name, jahr, anfang, waehrung, QStringLiteral("1000"),
-                                 QStringLiteral("Kassenabrechnung"), QStringLiteral("1")})
-        d += zeile.toUtf8() + "\r\n";
-    for (int n = 1; n <= AnzahlFunktionstasten; ++n)
-        d += n == 5 ? QByteArray("+   4910Porto\r\n") : QByteArray("-       \r\n");
-    for (const QString &b : buchungen)
-        d += b.toUtf8() + "\r\n";
-    return d;
-}
-
 int buchungszeilen(const QString &pfad)
 {
     return int(LiesDatei(pfad).count("\r\n")) - 32;
@@ -78,6 +63,7 @@ private slots:
     void oeffnenFehlgeschlagen();
     void startOeffnen_data();
     void startOeffnen();
+    void startMitRelativemPfad();
     void einstellungen_data();
     void einstellungen();
     void neuZeigtDateieinstellungen();
@@ -97,8 +83,8 @@ void TestDatei::init()
 
 void TestDatei::keineFrageWennUnveraendert()
 {
-    SchreibeDatei(pfad("a.qor"), buchDatei("Kasse A", "2024", {"S;10,00;;05.03.;Einlage"}));
-    SchreibeDatei(pfad("b.qor"), buchDatei("Kasse B", "2023", {}));
+    SchreibeDatei(pfad("a.qor"), Buchdatei("Kasse A", "2024", {"S;10,00;;05.03.;Einlage"}));
+    SchreibeDatei(pfad("b.qor"), Buchdatei("Kasse B", "2023", {}));
     Testfenster w;
     w.dateidialoge.Antworten << pfad("a.qor") << pfad("b.qor");
     w->A_DatOeffnen->trigger();
@@ -135,8 +121,8 @@ void TestDatei::speichernFrage()
 {
     QFETCH(QString, befehl);
     QFETCH(int, antwort);
-    SchreibeDatei(pfad("a.qor"), buchDatei("Kasse A", "2024", {"S;10,00;;05.03.;Einlage"}));
-    SchreibeDatei(pfad("b.qor"), buchDatei("Kasse B", "2024", {}));
+    SchreibeDatei(pfad("a.qor"), Buchdatei("Kasse A", "2024", {"S;10,00;;05.03.;Einlage"}));
+    SchreibeDatei(pfad("b.qor"), Buchdatei("Kasse B", "2024", {}));
     Testfenster w;
     w->Oeffne(pfad("b.qor"));
     w->Oeffne(pfad("a.qor"));
@@ -248,10 +234,11 @@ void TestDatei::endung_data()
 {
     QTest::addColumn<QString>("gewaehlt");
     QTest::addColumn<QString>("datei");
+    // ".qor" is appended unless the name ends in it already.
     QTest::newRow("without extension") << "buch" << "buch.qor";
-    QTest::newRow(".txt") << "buch.txt" << "buch.qor";
-    QTest::newRow("last extension only") << "buch.2024.txt" << "buch.2024.qor";
-    QTest::newRow("capital .QOR") << "buch.QOR" << "buch.qor";
+    QTest::newRow(".txt") << "buch.txt" << "buch.txt.qor";
+    QTest::newRow("a dot inside the name") << "Kasse 01.2024" << "Kasse 01.2024.qor";
+    QTest::newRow("capital .QOR") << "buch.QOR" << "buch.QOR";
 }
 
 void TestDatei::endung()
@@ -295,7 +282,7 @@ void TestDatei::speichernFehlgeschlagenLaesstDateiGanz()
     const QString ordner = pfad("nurlesen");
     QVERIFY(QDir().mkpath(ordner));
     const QString datei = ordner + QStringLiteral("/a.qor");
-    const QByteArray alt = buchDatei("Kasse A", "2024", {"S;10,00;;05.03.;Einlage"});
+    const QByteArray alt = Buchdatei("Kasse A", "2024", {"S;10,00;;05.03.;Einlage"});
     SchreibeDatei(datei, alt);
     Testfenster w;
     w->Oeffne(datei);
@@ -331,7 +318,7 @@ void TestDatei::zuletztGeoeffnet()
     QStringList dateien;
     for (int i = 0; i <= 10; ++i) {
         dateien << pfad(QStringLiteral("f%1.qor").arg(i));
-        SchreibeDatei(dateien.last(), buchDatei(QStringLiteral("Buch %1").arg(i), "2024", {}));
+        SchreibeDatei(dateien.last(), Buchdatei(QStringLiteral("Buch %1").arg(i), "2024", {}));
     }
     Testfenster w;
     for (const QString &d : dateien)
@@ -350,7 +337,7 @@ void TestDatei::zuletztGeoeffnet()
     QCOMPARE(liste[9], dateien[1]);
     // Another letter case is another entry.
     const QString gross = pfad("F7.qor");
-    SchreibeDatei(gross, buchDatei("Gross", "2024", {}));
+    SchreibeDatei(gross, Buchdatei("Gross", "2024", {}));
     w->Oeffne(gross);
     QCOMPARE(liste[0], gross);
     QCOMPARE(std::count(liste.begin(), liste.end(), dateien[7]), 1);
@@ -370,8 +357,8 @@ void TestDatei::zuletztGeoeffnetNachSpeichernUnter()
 {
     // Saving a new book on the save question puts it at the top of the list; the item chosen
     // still opens its own book.
-    SchreibeDatei(pfad("a.qor"), buchDatei("Kasse A", "2024", {}));
-    SchreibeDatei(pfad("b.qor"), buchDatei("Kasse B", "2024", {}));
+    SchreibeDatei(pfad("a.qor"), Buchdatei("Kasse A", "2024", {}));
+    SchreibeDatei(pfad("b.qor"), Buchdatei("Kasse B", "2024", {}));
     Testfenster w;
     w->Oeffne(pfad("b.qor"));
     w->Oeffne(pfad("a.qor"));
@@ -407,7 +394,7 @@ void TestDatei::neuesJahr()
     QFETCH(QString, jahr);
     QFETCH(QString, neuesJahr);
     SchreibeDatei(pfad("alt.qor"),
-                  buchDatei(name, jahr, {"S;200,00;;05.03.;Einlage", "H;50,00;4930;06.03.;Papier"}, "CHF"));
+                  Buchdatei(name, jahr, {"S;200,00;;05.03.;Einlage", "H;50,00;4930;06.03.;Papier"}, "CHF"));
     Testfenster w;
     w->Oeffne(pfad("alt.qor"));
     w.buch().Nummerierung = 7;
@@ -436,7 +423,7 @@ void TestDatei::neuesJahr()
 
 void TestDatei::oeffnenFehlgeschlagen()
 {
-    QByteArray kaputt = buchDatei("Kaputt", "2024", {"S;10,00;;05.03.;Einlage"});
+    QByteArray kaputt = Buchdatei("Kaputt", "2024", {"S;10,00;;05.03.;Einlage"});
     kaputt.replace("Kassenabrechnung\r\n1\r\n", "Kassenabrechnung\r\nx\r\n");
     SchreibeDatei(pfad("kaputt.qor"), kaputt);
     Testfenster w;
@@ -478,9 +465,9 @@ void TestDatei::startOeffnen()
     QFETCH(bool, letzteLaden);
     QFETCH(QString, zuletztOffen);
     QFETCH(QString, name);
-    SchreibeDatei(pfad("B.QOR"), buchDatei("Argument", "2024", {}));
-    SchreibeDatei(pfad("b.txt"), buchDatei("Text", "2024", {}));
-    SchreibeDatei(pfad("letzte.qor"), buchDatei("Letzte", "2024", {}));
+    SchreibeDatei(pfad("B.QOR"), Buchdatei("Argument", "2024", {}));
+    SchreibeDatei(pfad("b.txt"), Buchdatei("Text", "2024", {}));
+    SchreibeDatei(pfad("letzte.qor"), Buchdatei("Letzte", "2024", {}));
     {
         QSettings s(QStringLiteral("Velt"), QStringLiteral("Qorvik"));
         s.setValue("Optionen/LetzteLaden", letzteLaden ? 1 : 0);
@@ -491,6 +478,18 @@ void TestDatei::startOeffnen()
     QVERIFY(w.meldungen.Meldungen.isEmpty());
     QVERIFY(!w.buch().Geaendert);
     QCOMPARE(w.buch().Dateiname, name.isEmpty() ? UnbenanntDateiname : QFileInfo(w.buch().Dateiname).fileName());
+}
+
+void TestDatei::startMitRelativemPfad()
+{
+    // The recent files name the book absolutely, wherever the program is started next time.
+    SchreibeDatei(pfad("a.qor"), Buchdatei("Kasse A", "2024", {}));
+    const QString vorher = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_tmp->path()));
+    Testfenster w(QStringList{QStringLiteral("a.qor")});
+    QDir::setCurrent(vorher);
+    QCOMPARE(w.buch().Name, QStringLiteral("Kasse A"));
+    QCOMPARE(w->Einstellungen().ZuletztGeoeffnet[0], QFileInfo(pfad("a.qor")).absoluteFilePath());
 }
 
 void TestDatei::einstellungen_data()

@@ -181,6 +181,9 @@ void TestEingabe::betraege_data()
     QTest::newRow("cents") << false << "1250" << "" << "12,50" << "" << "12,50";
     QTest::newRow("cents refuse the comma") << false << "12,5" << "" << "1,25" << "" << "1,25";
     QTest::newRow("no minus in the amount") << true << "-5" << "" << "5,00" << "" << "5,00";
+    QTest::newRow("full stop as decimal separator") << true << "12.50" << "" << "12,50" << "" << "12,50";
+    QTest::newRow("full stop after the comma refused") << true << "1,2.5" << "" << "1,25" << "" << "1,25";
+    QTest::newRow("full stop in cents refused") << false << "12.50" << "" << "12,50" << "" << "12,50";
 }
 
 void TestEingabe::betraege()
@@ -236,13 +239,13 @@ void TestEingabe::pruefungen_data()
         << QStringList{"Buchung"} << "" << QStringList{"10.03.", "12.03."};
     QTest::newRow("date below the booking above")
         << maerz << 0 << "warnen" << "09.03" << "5" << "" << 0 << QStringList{"Datum"}
-        << "Das eingegebene Datum ist zu klein.\r\n\r\nDas eingegebene Datum darf nicht kleiner, als das Datum "
-           "in der vorrausgegangenen Buchung sein. (10.03. )"
+        << "Das eingegebene Datum ist zu klein.\r\n\r\nDas eingegebene Datum darf nicht kleiner als das Datum "
+           "in der vorausgegangenen Buchung sein. (10.03. )"
         << QStringList{"10.03."};
     QTest::newRow("date above the booking below")
         << QStringList{"10.03;10;", "20.03;5;"} << 1 << "warnen" << "21.03" << "5" << "" << 0
         << QStringList{"Datum"}
-        << "Das eingegebene Datum ist zu groß.\r\n\r\nDas eingegebene Datum darf nicht größer, als das Datum in "
+        << "Das eingegebene Datum ist zu groß.\r\n\r\nDas eingegebene Datum darf nicht größer als das Datum in "
            "der nachfolgenden Buchung sein. (20.03. )"
         << QStringList{"10.03.", "20.03."};
     QTest::newRow("same date as neighbours is allowed")
@@ -426,16 +429,21 @@ void TestEingabe::sprungmarke()
     w.taste(Qt::Key_Return);
     QCOMPARE(Testfenster::fokus(), w->numKonto);
     QCOMPARE(w->nedEin->Tag, 0);
-    // Back into the expense field with Tab: it is entered and empties the income.
+    // Back into the expense field with Tab: passing through keeps the income.
     w.taste(Qt::Key_Backtab);
     QCOMPARE(Testfenster::fokus(), w->nedAus);
-    QVERIFY(w->nedEin->text().isEmpty());
+    QCOMPARE(w->nedEin->text(), QStringLiteral("5,00"));
+    // Typing an expense empties the income.
     w.tippe(QStringLiteral("4"));
-    // Entering the income field empties the expense.
+    QVERIFY(w->nedEin->text().isEmpty());
+    // Typing an income empties the expense.
     w.taste(Qt::Key_Backtab);
     QCOMPARE(Testfenster::fokus(), w->nedEin);
+    QCOMPARE(w->nedAus->text(), QStringLiteral("4,00"));
+    w.tippe(QStringLiteral("6"));
     QVERIFY(w->nedAus->text().isEmpty());
     // Enter on an empty income does not skip.
+    w->nedEin->clear();
     w.taste(Qt::Key_Return);
     QCOMPARE(Testfenster::fokus(), w->nedAus);
     // The keypad minus in the income field goes to the expense field and types nothing.
@@ -444,7 +452,7 @@ void TestEingabe::sprungmarke()
     w.taste(Qt::Key_Minus, Qt::KeypadModifier);
     QCOMPARE(Testfenster::fokus(), w->nedAus);
     QVERIFY(w->nedAus->text().isEmpty());
-    QVERIFY(w->nedEin->text().isEmpty());
+    QCOMPARE(w->nedEin->text(), QStringLiteral("7,00"));
 }
 
 void TestEingabe::funktionstasten_data()

@@ -323,7 +323,7 @@ void TestJournal::loeschen()
     QCOMPARE(m.Text, QStringLiteral("Diese Buchung kann nicht gelöscht werden, weil sonst bei dieser oder einer der "
                                     "nachfolgenden Buchungen, der Bestand um den Betrag von EUR 30,00 ins Minus "
                                     "geraten würde.\r\n\r\nWenn Sie Minusbestände zulassen möchten, ändern Sie "
-                                    "bitte die Einstellung \"Bei Minusbestand Warnen\" unter Datei / "
+                                    "bitte die Einstellung \"Bei Minusbestand warnen\" unter Datei / "
                                     "Einstellungen..."));
 }
 
@@ -488,8 +488,11 @@ void TestJournal::aktionen()
     w.meldungen.Antworten << QMessageBox::Yes;
     w.taste(Qt::Key_L);
     QVERIFY(w.buch().Buchungen.isEmpty());
-    for (QAction *a : mitBuchungen)
-        QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
+    // The book emptied by deleting is changed: it can still be saved.
+    for (QAction *a : mitBuchungen) {
+        const bool speichern = a == w->A_DatSpeichern || a == w->A_DatSpeichernUnter;
+        QVERIFY2(a->isEnabled() == speichern, qPrintable(a->objectName()));
+    }
     QVERIFY(!w->A_BuchLoeschen->isEnabled());
 }
 
