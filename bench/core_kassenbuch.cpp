@@ -12,6 +12,8 @@
 
 #include <map>
 
+using namespace Kern;
+
 namespace {
 
 // A book of n bookings over the year, incomes and expenses mixed, balances consistent.

@@ -14,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace Kern;
+
 namespace {
 
 constexpr int Buchungen = 100000;

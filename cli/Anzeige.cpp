@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 
+using namespace Kern;
+
 namespace {
 
 QString Anfangsbestand(const TKassenbuch &buch)

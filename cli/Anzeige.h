@@ -6,7 +6,7 @@
 #include <QString>
 
 // Header and journal, columns aligned, amounts right-aligned.
-QString BuchAlsTabelle(const TKassenbuch &buch, int generation);
+QString BuchAlsTabelle(const Kern::TKassenbuch &buch, int generation);
 
 // Header, the 24 function keys and every booking as the journal shows them.
-QString BuchAlsJson(const TKassenbuch &buch, int generation);
+QString BuchAlsJson(const Kern::TKassenbuch &buch, int generation);

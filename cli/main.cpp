@@ -2,6 +2,7 @@
 
 #include "cli/Anzeige.h"
 #include "core/Kassenbuch.h"
+#include "core/Dateigeneration.h"
 #include "core/KassenbuchDatei.h"
 #include "core/Programmordner.h"
 #include "core/Tastenbelegung.h"
@@ -10,6 +11,8 @@
 #include <QStringList>
 
 #include <cstdio>
+
+using namespace Kern;
 
 namespace {
 

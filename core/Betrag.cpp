@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace Kern {
+
 Betrag StrToBetrag(QStringView text)
 {
     // Reads "-" and the digits as a signed 64-bit count of cents; a count that does
@@ -45,8 +47,10 @@ BetragFormat::BetragFormat(const QString &muster, const QLocale &locale)
     const QString zahl = muster.mid(anfang);
     const int punkt = zahl.indexOf(u'.');
     const QString ganz = punkt < 0 ? zahl : zahl.left(punkt);
+    // A Betrag holds four decimals and at most 19 integer digits: a pattern asking for more places
+    // gets zeros for the decimals beyond four, and no more leading zeros than a number can have.
     m_nachkomma = punkt < 0 ? 0 : int(zahl.size() - punkt - 1);
-    m_mindestStellen = int(ganz.count(u'0'));
+    m_mindestStellen = std::min(int(ganz.count(u'0')), MaxGanzeStellen);
     if (ganz.contains(u','))
         m_tausender = locale.groupSeparator();
     m_dezimal = locale.decimalPoint();
@@ -57,18 +61,19 @@ void BetragFormat::schreibe(Betrag wert, Puffer &text) const
 {
     // Rounds half away from zero to the pattern's decimals (amounts are whole cents anyway).
     const bool negativ = wert < 0;
-    quint64 betrag = negativ ? quint64(0) - quint64(wert) : quint64(wert);
+    const quint64 betrag = negativ ? quint64(0) - quint64(wert) : quint64(wert);
+    const int stellen = std::min(m_nachkomma, 4); // decimals a Betrag has
     quint64 teiler = 10000;
-    for (int i = 0; i < m_nachkomma && teiler > 1; ++i)
+    for (int i = 0; i < stellen; ++i)
         teiler /= 10;
-    quint64 einheiten = (betrag + teiler / 2) / teiler; // value in units of the last decimal
+    const quint64 einheiten = (betrag + teiler / 2) / teiler; // value in units of the last decimal
     quint64 skala = 1;
-    for (int i = 0; i < m_nachkomma; ++i)
+    for (int i = 0; i < stellen; ++i)
         skala *= 10;
     const quint64 ganz = einheiten / skala;
     const quint64 bruch = einheiten % skala;
 
-    char ziffern[24];
+    char ziffern[MaxGanzeStellen + 1];
     int n = 0;
     quint64 g = ganz;
     do {
@@ -94,13 +99,15 @@ void BetragFormat::schreibe(Betrag wert, Puffer &text) const
     }
     if (m_nachkomma > 0) {
         haenge(m_dezimal);
-        char16_t nachkomma[20];
+        char16_t nachkomma[4];
         quint64 b = bruch;
-        for (int i = m_nachkomma - 1; i >= 0; --i) {
+        for (int i = stellen - 1; i >= 0; --i) {
             nachkomma[i] = char16_t('0' + b % 10);
             b /= 10;
         }
-        text.append(nachkomma, m_nachkomma);
+        text.append(nachkomma, stellen);
+        for (int i = stellen; i < m_nachkomma; ++i)
+            text.append(u'0');
     }
 }
 
@@ -134,3 +141,5 @@ QString FormatBetrag(Betrag wert, const QString &muster, const QLocale &locale)
 {
     return BetragFormat(muster, locale).format(wert);
 }
+
+} // namespace Kern

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 
+namespace Kern {
+
 using Betrag = qint64;
 
 // Keeps only "-" and the digits of an amount text and reads them as a count of cents.
@@ -27,6 +29,8 @@ private:
     template <typename Puffer>
     void schreibe(Betrag wert, Puffer &puffer) const;
 
+    static constexpr int MaxGanzeStellen = 20; // digits of the largest 64-bit number
+
     QString m_praefix;        // literal text in front of the number
     QString m_tausender;      // thousands separator, empty without grouping
     QString m_dezimal;        // decimal separator
@@ -35,3 +39,5 @@ private:
 };
 
 QString FormatBetrag(Betrag wert, const QString &muster, const QLocale &locale = QLocale());
+
+} // namespace Kern

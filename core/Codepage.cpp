@@ -8,6 +8,8 @@
 #include <array>
 #include <cstring>
 
+namespace Kern {
+
 namespace {
 
 constexpr char16_t KeinZeichen = 0xFFFF;
@@ -126,3 +128,5 @@ QByteArray OemZuAnsi(QByteArrayView zeile)
     }
     return ergebnis;
 }
+
+} // namespace Kern

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+namespace Kern {
+
 // A line of only bytes below 0x80 stays as it is; any other line is taken as Windows-1252
 // and returned as UTF-8. The five bytes 1252 leaves undefined become U+0081 ... U+009D.
 QByteArray AnsiZuUtf8(QByteArrayView zeile);
@@ -12,3 +14,5 @@ QByteArray AnsiZuUtf8(QByteArrayView zeile);
 // Code page 850 to Windows-1252; the line comes back unchanged when one of its characters
 // has no place in 1252.
 QByteArray OemZuAnsi(QByteArrayView zeile);
+
+} // namespace Kern

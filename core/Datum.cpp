@@ -1,5 +1,7 @@
 #include "core/Datum.h"
 
+namespace Kern {
+
 namespace {
 
 int zweiZiffern(QStringView text, int pos)
@@ -57,3 +59,5 @@ int TageImMonat(int monat, int jahr)
         return 0;
     return tage[monat - 1] + (monat == 2 && IstSchaltjahr(jahr) ? 1 : 0);
 }
+
+} // namespace Kern

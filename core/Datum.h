@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 
+namespace Kern {
+
 constexpr int ErsterTagKey = 101;   // 01.01
 constexpr int LetzterTagKey = 1231; // 31.12
 
@@ -18,3 +20,5 @@ int TageImMonat(int monat, int jahr);
 // True for a completed date "TT.MM" whose day exists in that month of the year.
 bool DatumGueltig(QStringView datum, int jahr);
 bool IstSchaltjahr(int jahr);
+
+} // namespace Kern

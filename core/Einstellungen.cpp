@@ -1,6 +1,9 @@
 #include "core/Einstellungen.h"
 
+#include <algorithm>
 #include <variant>
+
+namespace Kern {
 
 namespace {
 
@@ -78,6 +81,15 @@ QVariant lese(QSettings &store, const QString &key, const QString &name)
 }
 
 } // namespace
+
+void ZuletztGeoeffnetNachOben(std::array<QString, AnzahlZuletztGeoeffnet> &liste, const QString &pfad)
+{
+    auto ende = std::find(liste.begin(), liste.end(), pfad);
+    if (ende == liste.end())
+        ende = liste.end() - 1;
+    std::move_backward(liste.begin(), ende, ende + 1);
+    liste.front() = pfad;
+}
 
 QString LeseRegString(QSettings &store, const QString &key, const QString &name, const QString &vorgabe)
 {
@@ -158,3 +170,5 @@ void SchreibeEinstellungen(QSettings &store, const TEinstellungen &werte)
                           werte.ZuletztGeoeffnetLoeschen ? QString() : werte.ZuletztGeoeffnet[i]);
     store.sync();
 }
+
+} // namespace Kern

@@ -7,6 +7,8 @@
 
 #include <array>
 
+namespace Kern {
+
 constexpr int AnzahlZuletztGeoeffnet = 10;
 
 struct TEinstellungen
@@ -50,6 +52,10 @@ struct TEinstellungen
     std::array<QString, AnzahlZuletztGeoeffnet> ZuletztGeoeffnet;
 };
 
+// Puts a path at the top of the recent files: an entry that is there already (the same text,
+// letter case counts) moves up, a new one pushes the last entry out.
+void ZuletztGeoeffnetNachOben(std::array<QString, AnzahlZuletztGeoeffnet> &liste, const QString &pfad);
+
 // Single-value access, each opening the group, working and closing it again.
 QString LeseRegString(QSettings &store, const QString &key, const QString &name, const QString &vorgabe);
 int LeseRegInteger(QSettings &store, const QString &key, const QString &name, int vorgabe);
@@ -63,3 +69,5 @@ TEinstellungen LeseEinstellungen(QSettings &store);
 // Writes every value in the order of the table; the recent files as empty texts when
 // ZuletztGeoeffnetLoeschen is set.
 void SchreibeEinstellungen(QSettings &store, const TEinstellungen &werte);
+
+} // namespace Kern

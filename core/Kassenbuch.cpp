@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <iterator>
 
+namespace Kern {
+
 const QString UnbenanntDateiname = QStringLiteral("Unbenannt.qor");
 const QString BetragMuster = QStringLiteral("#,##0.00");
 
@@ -153,3 +155,5 @@ void NeuesKassenbuch(TKassenbuch &buch, const QString &startOrdner)
     buch.Buchungen.clear();
     buch.Geaendert = false;
 }
+
+} // namespace Kern

@@ -8,6 +8,8 @@
 
 #include <array>
 
+namespace Kern {
+
 // One booking, held as the seven texts the journal shows.
 struct TBuchung
 {
@@ -79,3 +81,5 @@ void NeuesKassenbuch(TKassenbuch &buch, const QString &startOrdner);
 
 // A folder path with exactly one trailing "/".
 QString MitSchraegstrich(const QString &ordner);
+
+} // namespace Kern

@@ -1,6 +1,7 @@
 #include "core/KassenbuchDatei.h"
 
 #include "core/Codepage.h"
+#include "core/Dateigeneration.h"
 #include "core/Tastenbelegung.h"
 #include "core/Textzeilen.h"
 
@@ -14,19 +15,11 @@
 #include <limits>
 #include <optional>
 
+namespace Kern {
+
 namespace {
 
-const QString Marke7 = QStringLiteral("Qorvik<#Ver.12.0#>");
-const QString Marken[] = {QStringLiteral(u"Qorvik°#°Ver.#7.0"), QStringLiteral(u"Qorvik°#°Ver.#8.0"),
-                          QStringLiteral(u"Qorvik°#°Ver.#9.0"), QStringLiteral("Qorvik<#Ver.11.0#>"),
-                          Marke7};
 const QString Zeilenende = QStringLiteral("\r\n");
-constexpr int KontoBreite = 7;
-
-QString Lesefehler(const QString &pfad)
-{
-    return QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht gelesen werden.");
-}
 
 // StrToBetrag of an amount field taken from the raw bytes. Only "-" and ASCII digits count, and
 // no byte of a multi-byte UTF-8 character is one of them, so widening each byte is enough.
@@ -295,10 +288,10 @@ bool Buchleser::tastenAusBegleitdatei(const QString &programmordner)
         LadeStandardbelegung(m_buch, programmordner);
         return true;
     }
-    if (LadeTastenbelegung(m_buch, begleitdatei))
-        return true;
-    m_meldung = Lesefehler(begleitdatei);
-    return false;
+    const TDateiErgebnis ergebnis = LadeTastenbelegung(m_buch, begleitdatei);
+    if (!ergebnis.Ok)
+        m_meldung = Lesefehler(begleitdatei);
+    return ergebnis.Ok;
 }
 
 bool Buchleser::lies(const QString &programmordner)
@@ -330,26 +323,7 @@ bool Buchleser::lies(const QString &programmordner)
     return true;
 }
 
-QString Tastenzeile(const TFunktionstaste &taste)
-{
-    // An account longer than the 7 places would push into the text; it is cut to keep the layout.
-    // Places are characters (code points), as the reader counts them.
-    const QStringView konto = Zeichen(taste.Konto, 0, KontoBreite);
-    const qsizetype zeichen = konto.toUcs4().size();
-    return (taste.AutoEnter ? QStringLiteral("+") : QStringLiteral("-"))
-           + QString(KontoBreite - zeichen, u' ') + konto.toString() + taste.Text;
-}
-
 } // namespace
-
-TFunktionstaste LiesTastenzeile(QStringView zeile, int textLaenge)
-{
-    TFunktionstaste taste;
-    taste.AutoEnter = zeile.startsWith(u'+');
-    taste.Konto = Trimme(Zeichen(zeile, 1, KontoBreite)).toString();
-    taste.Text = Zeichen(zeile, 1 + KontoBreite, textLaenge).toString();
-    return taste;
-}
 
 TDateiErgebnis Speichere(TKassenbuch &buch, const QString &pfad)
 {
@@ -399,32 +373,9 @@ TDateiErgebnis Speichere(TKassenbuch &buch, const QString &pfad)
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || datei.write(daten) != daten.size()
         || !datei.commit())
-        return {false, QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht geschrieben werden.")};
+        return Fehlschlag(Schreibfehler(pfad));
     buch.Geaendert = false;
     return {};
-}
-
-int DateiVersion(const QString &pfad)
-{
-    // Only the first lines are needed; the rest of a large file is read only when they are long.
-    QFile datei(pfad);
-    QByteArray daten;
-    if (datei.open(QIODevice::ReadOnly)) {
-        daten = datei.read(64 * 1024);
-        Zeilenleser probe(daten);
-        probe.naechste();
-        probe.naechste();
-        if (probe.amEnde() && !datei.atEnd())
-            daten += datei.readAll();
-    }
-    Zeilenleser zeilen(daten);
-    const QString zeile1 = QString::fromUtf8(AnsiZuUtf8(zeilen.naechste()));
-    zeilen.naechste();
-    const QByteArray zeile3 = AnsiZuUtf8(zeilen.naechste());
-    for (int i = 0; i < 5; ++i)
-        if (zeile1 == Marken[i])
-            return 3 + i;
-    return zeile3.startsWith(' ') ? 1 : 2;
 }
 
 TDateiErgebnis LadeKassenbuch(TKassenbuch &buch, int generation, const QString &programmordner)
@@ -432,7 +383,7 @@ TDateiErgebnis LadeKassenbuch(TKassenbuch &buch, int generation, const QString &
     const QString pfad = buch.Ordner + buch.Dateiname;
     QByteArray daten;
     if (!LiesDateiInhalt(pfad, daten))
-        return {false, Lesefehler(pfad)};
+        return Fehlschlag(Lesefehler(pfad));
     Buchleser leser(buch, std::clamp(generation, 1, AktuelleGeneration), pfad, daten);
     if (!leser.lies(programmordner))
         return {false, leser.meldung()};
@@ -456,3 +407,5 @@ TDateiErgebnis OeffneKassenbuch(TKassenbuch &buch, const QString &pfad, const QS
     buch = std::move(neu);
     return ergebnis;
 }
+
+} // namespace Kern

@@ -1,29 +1,16 @@
 #pragma once
-// The book file ".qor": the writer of the current generation 7, the generation test and the
-// reader of generations 1 to 7.
+// The book file ".qor": the writer of the current generation 7 and the reader of generations 1 to 7.
 
+#include "core/Dateiergebnis.h"
 #include "core/Kassenbuch.h"
 
 #include <QString>
-#include <QStringView>
 
-// Result of loading or saving: the core reports, the windows show the message.
-struct TDateiErgebnis
-{
-    bool Ok = true;
-    QString Meldung;
-};
-
-constexpr int AktuelleGeneration = 7;
-// Characters of a key text that a book file keeps on opening.
-constexpr int TastentextLaengeDatei = 30;
+namespace Kern {
 
 // Writes the book as generation 7 through a temporary file, so that a failure leaves the previous
 // file whole. On success the book is no longer marked as changed.
 TDateiErgebnis Speichere(TKassenbuch &buch, const QString &pfad);
-
-// Generation 1 to 7 of a book file, from its first and third line.
-int DateiVersion(const QString &pfad);
 
 // Reads buch.Ordner + buch.Dateiname of the given generation into the book. The file is read into
 // a copy first: when it cannot be read whole, the book stays exactly as it was and the message
@@ -34,6 +21,4 @@ TDateiErgebnis LadeKassenbuch(TKassenbuch &buch, int generation, const QString &
 // trimmed, unchanged afterwards. A failure leaves the book, its name and folder untouched.
 TDateiErgebnis OeffneKassenbuch(TKassenbuch &buch, const QString &pfad, const QString &programmordner);
 
-// One key line of a book file: "+" for AutoEnter, the account in characters 2 to 8, the text from
-// character 9 on, cut after textLaenge characters.
-TFunktionstaste LiesTastenzeile(QStringView zeile, int textLaenge);
+} // namespace Kern

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace Kern {
+
 QString Programmordner()
 {
     const QString eigener = MitSchraegstrich(QCoreApplication::applicationDirPath());
@@ -18,3 +20,5 @@ QString Programmordner()
     const QString installiert = MitSchraegstrich(QStringLiteral(QORVIK_DATADIR));
     return hatDaten(installiert) ? installiert : eigener;
 }
+
+} // namespace Kern

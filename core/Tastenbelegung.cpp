@@ -1,20 +1,17 @@
 #include "core/Tastenbelegung.h"
 
 #include "core/Codepage.h"
-#include "core/KassenbuchDatei.h"
+#include "core/Dateigeneration.h"
 #include "core/Textzeilen.h"
 
 #include <QDir>
 #include <QFileInfo>
 
+namespace Kern {
+
 namespace {
 
 const QString Standarddatei = QStringLiteral("Standard.tas");
-
-QString DateiFehlt(const QString &name)
-{
-    return QStringLiteral("Die Datei ") + name + QStringLiteral(" kann nicht gelesen werden.");
-}
 
 } // namespace
 
@@ -23,11 +20,11 @@ void ClearTastenbelegung(TKassenbuch &buch)
     buch.Funktionstasten.fill(TFunktionstaste());
 }
 
-bool LadeTastenbelegung(TKassenbuch &buch, const QString &datei)
+TDateiErgebnis LadeTastenbelegung(TKassenbuch &buch, const QString &datei)
 {
     QByteArray daten;
     if (!LiesDateiInhalt(datei, daten))
-        return false;
+        return Fehlschlag(Lesefehler(QFileInfo(datei).fileName()));
     const bool utf8 = QFileInfo(datei).fileName() == Standarddatei;
     Zeilenleser zeilen(daten);
     const auto zeile = [&]() {
@@ -41,13 +38,13 @@ bool LadeTastenbelegung(TKassenbuch &buch, const QString &datei)
         taste.AutoEnter = zeile().startsWith(u'+');
     }
     buch.Funktionstasten = tasten;
-    return true;
+    return {};
 }
 
 bool LadeStandardbelegung(TKassenbuch &buch, const QString &programmordner)
 {
     const QString datei = QDir(programmordner).filePath(Standarddatei);
-    return QFileInfo::exists(datei) && LadeTastenbelegung(buch, datei);
+    return QFileInfo::exists(datei) && LadeTastenbelegung(buch, datei).Ok;
 }
 
 QString Begleitdatei(const QString &buchdatei)
@@ -59,24 +56,24 @@ QString Begleitdatei(const QString &buchdatei)
     return QDir(info.path()).filePath(name + QStringLiteral(".tas"));
 }
 
-QString ImportiereTastenbelegung(TKassenbuch &buch, const QString &datei)
+TDateiErgebnis ImportiereTastenbelegung(TKassenbuch &buch, const QString &datei)
 {
     const QString name = QFileInfo(datei).fileName();
     QByteArray daten;
     if (!LiesDateiInhalt(datei, daten))
-        return DateiFehlt(name);
-    const int generation = DateiVersion(datei);
+        return Fehlschlag(Lesefehler(name));
+    const int generation = DateiVersion(QByteArrayView(daten));
     if (generation == 1)
-        return QStringLiteral("Die Datei ") + name + QStringLiteral(" enthält keine Tastaturbelegung.");
+        return Fehlschlag(QStringLiteral("Die Datei ") + name + QStringLiteral(" enthält keine Tastaturbelegung."));
     if (generation == 2) {
         const QString begleitdatei = Begleitdatei(datei);
         if (!QFileInfo::exists(begleitdatei))
-            return QStringLiteral("Dem Kassenbuch ") + name
-                   + QStringLiteral(" ist keine Tastaturbelegung zugeordnet.");
-        if (!LadeTastenbelegung(buch, begleitdatei))
-            return DateiFehlt(QFileInfo(begleitdatei).fileName());
-        buch.Geaendert = true;
-        return {};
+            return Fehlschlag(QStringLiteral("Dem Kassenbuch ") + name
+                              + QStringLiteral(" ist keine Tastaturbelegung zugeordnet."));
+        const TDateiErgebnis ergebnis = LadeTastenbelegung(buch, begleitdatei);
+        if (ergebnis.Ok)
+            buch.Geaendert = true;
+        return ergebnis;
     }
 
     Zeilenleser zeilen(daten);
@@ -93,3 +90,5 @@ QString ImportiereTastenbelegung(TKassenbuch &buch, const QString &datei)
     buch.Geaendert = true;
     return {};
 }
+
+} // namespace Kern

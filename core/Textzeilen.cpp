@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace Kern {
+
 Zeilenleser::Zeilenleser(QByteArrayView daten)
     : m_daten(daten)
 {
@@ -91,3 +93,5 @@ bool LiesDateiInhalt(const QString &pfad, QByteArray &daten)
     daten = datei.readAll();
     return datei.error() == QFileDevice::NoError;
 }
+
+} // namespace Kern

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringView>
 
+namespace Kern {
+
 // Goes through the lines of a file's bytes: a line ends at LF, CR or CR LF, a byte 26 (Ctrl-Z)
 // ends the data, and a line asked for after the end reads as an empty line.
 class Zeilenleser
@@ -36,3 +38,5 @@ QStringView Zeichen(QStringView text, qsizetype start, qsizetype anzahl);
 
 // Reads the whole file; false when it cannot be opened or read.
 bool LiesDateiInhalt(const QString &pfad, QByteArray &daten);
+
+} // namespace Kern

@@ -1,5 +1,7 @@
 #include "core/Uhr.h"
 
+namespace Kern {
+
 namespace {
 QDate &festerTag()
 {
@@ -17,3 +19,5 @@ void SetzeHeute(const QDate &tag)
 {
     festerTag() = tag;
 }
+
+} // namespace Kern

@@ -3,6 +3,10 @@
 
 #include <QDate>
 
+namespace Kern {
+
 QDate Heute();
 // Fixes "today" to the given day; an invalid date returns to the system clock.
 void SetzeHeute(const QDate &tag);
+
+} // namespace Kern

@@ -27,6 +27,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace Kern;
+
 namespace {
 
 template <class W>

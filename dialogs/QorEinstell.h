@@ -21,14 +21,18 @@ class QWidget;
 class TDecimalNumberEdit;
 class TEingabefeld;
 class TNumberEdit;
+namespace Kern {
 struct TEinstellungen;
+}
+namespace Kern {
 struct TKassenbuch;
+}
 
 class TfrmQorEinstell : public QDialog
 {
     Q_OBJECT
 public:
-    TfrmQorEinstell(TEinstellungen &einstellungen, TKassenbuch &buch, Meldungsdienst &meldungen,
+    TfrmQorEinstell(Kern::TEinstellungen &einstellungen, Kern::TKassenbuch &buch, Meldungsdienst &meldungen,
                     Dateidialogdienst &dateidialoge, QWidget *parent = nullptr);
 
     // True after an Ok that changed the numbering start: the journal needs new numbers.
@@ -80,8 +84,8 @@ private:
     // Takes a book value over from its field when they differ; true on a change.
     static bool uebernimm(QString &wert, const QString &feld);
 
-    TEinstellungen &m_einstellungen;
-    TKassenbuch &m_buch;
+    Kern::TEinstellungen &m_einstellungen;
+    Kern::TKassenbuch &m_buch;
     Meldungsdienst &m_meldungen;
     Dateidialogdienst &m_dateidialoge;
     bool m_nummerierungGeaendert = false;

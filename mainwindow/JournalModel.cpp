@@ -6,6 +6,8 @@
 #include <QBrush>
 #include <QColor>
 
+using namespace Kern;
+
 namespace {
 
 // Light yellow of every second row while "Zeilen farbig absetzen." is on.

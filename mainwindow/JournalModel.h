@@ -8,7 +8,9 @@
 #include <QAbstractTableModel>
 #include <QIcon>
 
+namespace Kern {
 struct TEinstellungen;
+}
 
 class JournalModel : public QAbstractTableModel
 {
@@ -16,7 +18,7 @@ class JournalModel : public QAbstractTableModel
 public:
     enum class Column { Pfeil, Nr, Einnahmen, Ausgaben, Konto, Bestand, Datum, Text, Anzahl };
 
-    JournalModel(const TKassenbuch &buch, const TEinstellungen &einstellungen, QObject *parent = nullptr);
+    JournalModel(const Kern::TKassenbuch &buch, const Kern::TEinstellungen &einstellungen, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -45,8 +47,8 @@ public:
     static int Spaltenbreite(Column spalte);
 
 private:
-    const TKassenbuch &m_buch;
-    const TEinstellungen &m_einstellungen;
+    const Kern::TKassenbuch &m_buch;
+    const Kern::TEinstellungen &m_einstellungen;
     QIcon m_pfeil;
     int m_markiert = -1;
 };

@@ -33,6 +33,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+using namespace Kern;
+
 namespace {
 
 // Width of the journal list and its distance from the window's left edge; the window is exactly
@@ -625,7 +627,7 @@ void TfrmQorMain::setzeAnfangsbestandMaske()
 void TfrmQorMain::NeuesKassenbuch()
 {
     m_journal->beginNeu();
-    ::NeuesKassenbuch(m_buch, m_einstellungen.StartOrdner);
+    Kern::NeuesKassenbuch(m_buch, m_einstellungen.StartOrdner);
     m_journal->endNeu();
     zeigeKopf();
     ClearEingabe();

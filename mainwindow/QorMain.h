@@ -41,8 +41,8 @@ public:
                          QWidget *parent = nullptr);
     ~TfrmQorMain() override;
 
-    TKassenbuch &Kassenbuch() { return m_buch; }
-    TEinstellungen &Einstellungen() { return m_einstellungen; }
+    Kern::TKassenbuch &Kassenbuch() { return m_buch; }
+    Kern::TEinstellungen &Einstellungen() { return m_einstellungen; }
     JournalModel *Journal() const { return m_journal; }
 
     // Start-up work of the first showing (settings, new book); runs once.
@@ -137,7 +137,7 @@ public:
     QMenu *menTast;
     QMenu *menHilf;
     QMenu *MainPopupMenu;
-    std::array<QAction *, AnzahlZuletztGeoeffnet> ZuletztGeoeffnetItems;
+    std::array<QAction *, Kern::AnzahlZuletztGeoeffnet> ZuletztGeoeffnetItems;
     TEingabefeld *edName;
     TDecimalNumberEdit *nedJahr;
     TDecimalNumberEdit *nedAnfangsbestand;
@@ -198,7 +198,7 @@ private:
     // Empties the amount, account and text fields; the date stays.
     void leereFelderNachDatum();
     void setzeBetragsfeld(TDecimalNumberEdit *feld, const QString &betrag);
-    Betrag BetragAus(const TDecimalNumberEdit *feld) const;
+    Kern::Betrag BetragAus(const TDecimalNumberEdit *feld) const;
     bool DatumGueltig(const QString &datum) const;
 
     // Journal and header handlers
@@ -216,8 +216,8 @@ private:
     void feldBetreten(QObject *feld);
     void feldVerlassen(QObject *feld);
 
-    TKassenbuch m_buch;
-    TEinstellungen m_einstellungen;
+    Kern::TKassenbuch m_buch;
+    Kern::TEinstellungen m_einstellungen;
     std::unique_ptr<Meldungsdienst> m_eigeneMeldungen;
     std::unique_ptr<Dateidialogdienst> m_eigeneDateidialoge;
     Meldungsdienst *m_meldungen;

@@ -22,6 +22,8 @@
 #include <QTabWidget>
 #include <QTableView>
 
+using namespace Kern;
+
 namespace {
 
 const QString DateiFilter = QStringLiteral("Kassenbuchdateien (*.qor)");
@@ -102,13 +104,7 @@ void TfrmQorMain::Oeffne(const QString &pfad)
 
 void TfrmQorMain::UpdateZuletztGeoeffnet(const QString &pfad)
 {
-    auto &liste = m_einstellungen.ZuletztGeoeffnet;
-    // The path moves to the top; a new one pushes the last entry out.
-    auto ende = std::find(liste.begin(), liste.end(), pfad);
-    if (ende == liste.end())
-        ende = liste.end() - 1;
-    std::move_backward(liste.begin(), ende, ende + 1);
-    liste.front() = pfad;
+    ZuletztGeoeffnetNachOben(m_einstellungen.ZuletztGeoeffnet, pfad);
     zeigeZuletztGeoeffnet();
 }
 

@@ -19,6 +19,8 @@
 
 #include <cmath>
 
+using namespace Kern;
+
 namespace {
 const QString UnzulaessigesDatum = QStringLiteral("Unzulässiges Datum.");
 } // namespace
@@ -92,7 +94,7 @@ void TfrmQorMain::ResetEingabe()
 // A completed date "TT.MM" that exists in the year of the year field.
 bool TfrmQorMain::DatumGueltig(const QString &datum) const
 {
-    return ::DatumGueltig(datum, int(nedJahr->Value()));
+    return Kern::DatumGueltig(datum, int(nedJahr->Value()));
 }
 
 Betrag TfrmQorMain::BetragAus(const TDecimalNumberEdit *feld) const

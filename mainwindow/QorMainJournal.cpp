@@ -16,6 +16,8 @@
 
 #include <cmath>
 
+using namespace Kern;
+
 int TfrmQorMain::AusgewaehlteZeile() const
 {
     const QItemSelection auswahl = lvListe->selectionModel()->selection();
@@ -67,7 +69,7 @@ void TfrmQorMain::SetZeile(int p, const QString &einnahmen, const QString &ausga
 
 void TfrmQorMain::BestandUpdate(int p)
 {
-    ::BestandUpdate(m_buch, p);
+    Kern::BestandUpdate(m_buch, p);
     m_journal->zeilenGeaendert(std::max(p, 0), int(m_buch.Buchungen.size()) - 1);
     ActionListUpdate();
 }

@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 
+using namespace Kern;
+
 void TfrmQorMain::A_TastImportExecute()
 {
     TDateiDialog dialog;
@@ -17,9 +19,9 @@ void TfrmQorMain::A_TastImportExecute()
     const QString pfad = m_dateidialoge->oeffnen(dialog);
     if (pfad.isEmpty() || !QFileInfo(pfad).isFile())
         return;
-    const QString meldung = ImportiereTastenbelegung(m_buch, pfad);
-    if (!meldung.isEmpty())
-        Melde(Warnmeldung(QStringLiteral("Tastaturbelegung importieren"), meldung));
+    const TDateiErgebnis ergebnis = ImportiereTastenbelegung(m_buch, pfad);
+    if (!ergebnis.Ok)
+        Melde(Warnmeldung(QStringLiteral("Tastaturbelegung importieren"), ergebnis.Meldung));
     // Here the text selection window shows the table and the function-key editor opens modally,
     // so that the user sees the result and can adjust it, once those windows exist.
 }

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+using namespace Kern;
+
 class TestCodepage : public QObject
 {
     Q_OBJECT

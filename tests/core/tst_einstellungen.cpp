@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace Kern;
+
 class TestEinstellungen : public QObject
 {
     Q_OBJECT

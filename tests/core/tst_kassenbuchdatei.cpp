@@ -2,6 +2,7 @@
 // bad files and failed saves.
 
 #include "support/Testdateien.h"
+#include "core/Dateigeneration.h"
 #include "core/KassenbuchDatei.h"
 
 #include <QDir>
@@ -12,6 +13,8 @@
 
 #include <csignal>
 #include <sys/resource.h>
+
+using namespace Kern;
 
 namespace {
 

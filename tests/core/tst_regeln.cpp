@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace Kern;
+
 namespace {
 
 // A book with opening balance and bookings given as signed cents and dates; balances computed.

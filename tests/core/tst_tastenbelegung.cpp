@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace Kern;
+
 namespace {
 
 const QString Alt = QStringLiteral("+|99|alt");
@@ -119,7 +121,7 @@ void TestTastenbelegung::ladeTastenbelegung()
     const QTemporaryDir ordner;
     SchreibeDatei(ordner.filePath(name), datei);
     TKassenbuch buch = BuchMitAltenTasten();
-    QVERIFY(LadeTastenbelegung(buch, ordner.filePath(name)));
+    QVERIFY(LadeTastenbelegung(buch, ordner.filePath(name)).Ok);
     QCOMPARE(Tasten(buch), tasten);
     QVERIFY(!buch.Geaendert);
 }
@@ -215,7 +217,9 @@ void TestTastenbelegung::importieren()
         SchreibeDatei(ordner.filePath(QFileInfo(name).completeBaseName() + QStringLiteral(".tas")), begleitdatei);
 
     TKassenbuch buch = BuchMitAltenTasten();
-    QCOMPARE(ImportiereTastenbelegung(buch, ordner.filePath(name)), meldung);
+    const TDateiErgebnis ergebnis = ImportiereTastenbelegung(buch, ordner.filePath(name));
+    QCOMPARE(ergebnis.Meldung, meldung);
+    QCOMPARE(ergebnis.Ok, meldung.isEmpty());
     QCOMPARE((QStringList{Taste(buch.Funktionstasten[0]), Taste(buch.Funktionstasten[11]),
                           Taste(buch.Funktionstasten[12])}),
              tasten);

@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace Kern;
+
 namespace {
 
 TBuchung Buchung(const QString &einnahmen, const QString &ausgaben)

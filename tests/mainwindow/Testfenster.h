@@ -24,7 +24,7 @@ inline void Testumgebung()
 {
     QStandardPaths::setTestModeEnabled(true);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    SetzeHeute(QDate(2024, 6, 15));
+    Kern::SetzeHeute(QDate(2024, 6, 15));
     QFile::remove(QSettings(QStringLiteral("Velt"), QStringLiteral("Qorvik")).fileName());
 }
 
@@ -47,7 +47,7 @@ struct Testfenster
     }
 
     TfrmQorMain *operator->() const { return fenster.get(); }
-    TKassenbuch &buch() const { return fenster->Kassenbuch(); }
+    Kern::TKassenbuch &buch() const { return fenster->Kassenbuch(); }
     JournalModel *model() const { return fenster->Journal(); }
 
     static QWidget *fokus() { return QApplication::focusWidget(); }

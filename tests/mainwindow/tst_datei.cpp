@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+using namespace Kern;
+
 using Col = JournalModel::Column;
 
 namespace {

@@ -5,6 +5,8 @@
 
 #include <QClipboard>
 
+using namespace Kern;
+
 using Col = JournalModel::Column;
 
 namespace {

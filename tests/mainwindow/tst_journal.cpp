@@ -8,6 +8,8 @@
 #include <QBrush>
 #include <QLabel>
 
+using namespace Kern;
+
 using Col = JournalModel::Column;
 
 class TestJournal : public QObject

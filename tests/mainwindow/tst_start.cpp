@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QTemporaryDir>
 
+using namespace Kern;
+
 namespace {
 
 // Every stored value of a settings set, as its store would hold it.

@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QTemporaryDir>
 
+using namespace Kern;
+
 namespace {
 
 // A generation 7 book whose keys 1 and 24 are set; the text of key 1 has 45 characters.
