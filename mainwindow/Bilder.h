@@ -1,5 +1,6 @@
 #pragma once
-// The pictures of the tool bar, the menus and the journal's selection marker, drawn in code.
+// The pictures of the tool bar, the menus and the journal's selection marker, and the program icon;
+// each is an SVG file among the program's resources (resources/bilder/, resources/qorvik.svg).
 
 #include <QIcon>
 
@@ -22,4 +23,6 @@ enum class TBild {
     Programm,
 };
 
+// The picture drawn at 20 pixels (the program icon at several sizes), with a grey copy for the
+// disabled state.
 QIcon Bild(TBild bild);

@@ -5,7 +5,8 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD="$ROOT/build"
 
 PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
-          qt6-qpa-plugins libgl-dev libbenchmark-dev poppler-utils fonts-dejavu-core)
+          qt6-qpa-plugins libgl-dev libbenchmark-dev poppler-utils fonts-dejavu-core
+          qt6-svg-dev libqt6svg6)
 
 install_missing() {
   local missing=()

@@ -1,0 +1,140 @@
+// The help page: every link inside the page and every picture or file it names must exist, every
+// topic the program asks for must have its section, and nothing may lead off the machine.
+
+#include "support/Testdateien.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+namespace {
+
+const QString Seite = QStringLiteral(QORVIK_RESOURCES "/Hilfe/QorvikHilfe.html");
+
+// The faults of a page, one text each; empty for a sound page.
+QStringList PruefeSeite(const QString &pfad)
+{
+    const QByteArray bytes = LiesDatei(pfad);
+    if (bytes.isEmpty())
+        return {QStringLiteral("nicht lesbar: ") + pfad};
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString html = utf8(bytes);
+    QStringList fehler;
+    if (utf8.hasError())
+        fehler << QStringLiteral("kein UTF-8");
+
+    static const QRegularExpression attribut(
+        QString::fromLatin1("\\s(id|href|src)\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)')"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression schema(QStringLiteral("^([a-z][a-z0-9+.-]*:|//)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    QSet<QString> ids;
+    QList<QPair<QString, QString>> verweise; // attribute, value
+    for (auto it = attribut.globalMatch(html); it.hasNext();) {
+        const auto treffer = it.next();
+        const QString name = treffer.captured(1).toLower();
+        QString wert = treffer.captured(2).isNull() ? treffer.captured(3) : treffer.captured(2);
+        wert.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        if (name == QLatin1String("id")) {
+            if (ids.contains(wert))
+                fehler << QStringLiteral("doppelte id: ") + wert;
+            ids.insert(wert);
+        } else {
+            verweise.append({name, wert});
+        }
+    }
+
+    const QDir ordner = QFileInfo(pfad).absoluteDir();
+    for (const auto &[name, wert] : verweise) {
+        if (wert.startsWith(u'#')) {
+            if (name == QLatin1String("src") || !ids.contains(QUrl::fromPercentEncoding(wert.mid(1).toUtf8())))
+                fehler << QStringLiteral("Anker fehlt: ") + wert;
+        } else if (wert.isEmpty() || schema.match(wert).hasMatch()) {
+            fehler << QStringLiteral("kein Verweis auf eine Datei der Hilfe: ") + name + u'=' + wert;
+        } else {
+            const QString datei = QUrl::fromPercentEncoding(wert.section(u'#', 0, 0).toUtf8());
+            if (!QFileInfo(ordner.filePath(datei)).isFile())
+                fehler << QStringLiteral("Datei fehlt: ") + wert;
+        }
+    }
+    return fehler;
+}
+
+} // namespace
+
+class TestHilfe : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void seiteOhneFehler()
+    {
+        const QStringList fehler = PruefeSeite(Seite);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("\n"))));
+    }
+
+    // The topics the program's commands and help buttons open.
+    void thema_data()
+    {
+        QTest::addColumn<QString>("anker");
+        for (const char *anker : {"DateiOeffnen", "DateiSpeichern", "DateiNeu", "DateiNeuesJahr", "DateiBeenden",
+                                  "DateiDrucken", "DateiExportieren", "DateiEinstellungen", "BuchungBearbeiten",
+                                  "BuchungLoeschen", "BuchungKonteninfo", "TastenbelegungBearbeiten",
+                                  "TastenbelegungImportieren"})
+            QTest::newRow(anker) << QString::fromLatin1(anker);
+    }
+
+    void thema()
+    {
+        QFETCH(QString, anker);
+        const QString html = QString::fromUtf8(LiesDatei(Seite));
+        const QRegularExpression id(QString::fromLatin1("\\sid\\s*=\\s*[\"']") + anker + QString::fromLatin1("[\"']"));
+        QVERIFY2(id.match(html).hasMatch(), qPrintable(anker));
+    }
+
+    // A page with one fault is caught, and a sound page with a picture and a second page passes.
+    void kaputteSeite_data()
+    {
+        QTest::addColumn<QByteArray>("koerper");
+        QTest::addColumn<QString>("fehler");
+        QTest::newRow("heil") << QByteArray("<h2 id=\"a\">A</h2><a href=\"#a\">A</a><img src=\"bild.png\">"
+                                            "<a href=\"zwei.html#x\">2</a>")
+                              << QString();
+        QTest::newRow("Anker fehlt") << QByteArray("<h2 id=\"a\">A</h2><a href=\"#b\">B</a>")
+                                     << QStringLiteral("Anker fehlt: #b");
+        QTest::newRow("Anker in anderer Schreibung") << QByteArray("<h2 id=\"DateiNeu\">A</h2><a href=\"#dateineu\">")
+                                                     << QStringLiteral("Anker fehlt: #dateineu");
+        QTest::newRow("Bild fehlt") << QByteArray("<img src=\"bilder/weg.png\">")
+                                    << QStringLiteral("Datei fehlt: bilder/weg.png");
+        QTest::newRow("Seite fehlt") << QByteArray("<a href='weg.html#a'>")
+                                     << QStringLiteral("Datei fehlt: weg.html#a");
+        QTest::newRow("fremde Adresse") << QByteArray("<link rel=\"stylesheet\" href=\"https://example.org/a.css\">")
+                                        << QStringLiteral("kein Verweis auf eine Datei der Hilfe: href=https://example.org/a.css");
+        QTest::newRow("Skript von fern") << QByteArray("<script src=\"//example.org/a.js\"></script>")
+                                         << QStringLiteral("kein Verweis auf eine Datei der Hilfe: src=//example.org/a.js");
+        QTest::newRow("doppelte id") << QByteArray("<h2 id=\"a\">A</h2><h2 id=\"a\">A</h2>")
+                                     << QStringLiteral("doppelte id: a");
+        QTest::newRow("kein UTF-8") << QByteArray("<p>B\xfc" "ro</p>") << QStringLiteral("kein UTF-8");
+    }
+
+    void kaputteSeite()
+    {
+        QFETCH(QByteArray, koerper);
+        QFETCH(QString, fehler);
+        QTemporaryDir ordner;
+        QVERIFY(ordner.isValid());
+        SchreibeDatei(ordner.filePath(QStringLiteral("bild.png")), "png");
+        SchreibeDatei(ordner.filePath(QStringLiteral("zwei.html")), "<p id=\"x\">");
+        const QString seite = ordner.filePath(QStringLiteral("seite.html"));
+        SchreibeDatei(seite, "<!DOCTYPE html><html><body>" + koerper + "</body></html>");
+        QCOMPARE(PruefeSeite(seite), fehler.isEmpty() ? QStringList() : QStringList{fehler});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHilfe)
+#include "tst_hilfe.moc"
