@@ -2,6 +2,7 @@
 // the same keys on SKR04 accounts for the import.
 
 #include "support/Testdateien.h"
+#include "core/Dateigeneration.h"
 #include "core/KassenbuchDatei.h"
 #include "core/Tastenbelegung.h"
 
@@ -10,6 +11,8 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using namespace Kern;
 
 namespace {
 
@@ -40,7 +43,7 @@ private slots:
         QCOMPARE(zeilen.size(), 3 * AnzahlFunktionstasten);
 
         TKassenbuch buch;
-        QVERIFY(LadeTastenbelegung(buch, Standard));
+        QVERIFY(LadeTastenbelegung(buch, Standard).Ok);
         static const QRegularExpression konto(QStringLiteral("^[0-9]{0,7}$"));
         int belegt = 0;
         for (int n = 0; n < AnzahlFunktionstasten; ++n) {
@@ -72,9 +75,9 @@ private slots:
     void vorlageGleicheTasten()
     {
         TKassenbuch skr03;
-        QVERIFY(LadeTastenbelegung(skr03, Standard));
+        QVERIFY(LadeTastenbelegung(skr03, Standard).Ok);
         TKassenbuch skr04;
-        QVERIFY(ImportiereTastenbelegung(skr04, Skr04).isEmpty());
+        QVERIFY(ImportiereTastenbelegung(skr04, Skr04).Ok);
         for (int n = 0; n < AnzahlFunktionstasten; ++n) {
             const TFunktionstaste &a = skr03.Funktionstasten[n];
             const TFunktionstaste &b = skr04.Funktionstasten[n];
