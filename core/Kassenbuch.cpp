@@ -34,9 +34,28 @@ QString TastenName(int n)
 
 Betrag VorzeichenBetrag(const TBuchung &buchung)
 {
-    if (!buchung.Einnahmen.isEmpty())
-        return StrToBetrag(buchung.Einnahmen);
-    return -StrToBetrag(buchung.Ausgaben);
+    return IstEinnahme(buchung) ? BuchungsBetrag(buchung) : -BuchungsBetrag(buchung);
+}
+
+bool IstEinnahme(const TBuchung &buchung)
+{
+    return !buchung.Einnahmen.isEmpty();
+}
+
+Betrag BuchungsBetrag(const TBuchung &buchung)
+{
+    return StrToBetrag(IstEinnahme(buchung) ? buchung.Einnahmen : buchung.Ausgaben);
+}
+
+int BuchungsMonat(const TBuchung &buchung)
+{
+    return DatumMonat(buchung.Datum);
+}
+
+int BuchungsTag(const TBuchung &buchung)
+{
+    const int key = DatumToKey(buchung.Datum);
+    return key < 0 ? -1 : key % 100;
 }
 
 QString StandardDatum(const TKassenbuch &buch, int p)

@@ -2,6 +2,7 @@
 // The open cash book as plain data, and the rules for numbers and running balances on it.
 
 #include "core/Betrag.h"
+#include "core/Datum.h"
 
 #include <QString>
 #include <QVector>
@@ -61,6 +62,13 @@ enum class TBestandAenderung { Einfuegen, Ersetzen, Entfernen };
 
 // The value of Einnahmen when it is not empty, otherwise minus the value of Ausgaben.
 Betrag VorzeichenBetrag(const TBuchung &buchung);
+// A booking is an income when its Einnahmen text is not empty.
+bool IstEinnahme(const TBuchung &buchung);
+// The amount of a booking, as its Einnahmen or Ausgaben text says.
+Betrag BuchungsBetrag(const TBuchung &buchung);
+// Month and day of a booking's date; -1 when they are not two digits.
+int BuchungsMonat(const TBuchung &buchung);
+int BuchungsTag(const TBuchung &buchung);
 
 // Date proposed for a new entry at journal position p (0 to n): "01.01" at 0, else the date above.
 QString StandardDatum(const TKassenbuch &buch, int p);

@@ -3,6 +3,7 @@
 // answer from a script.
 
 #include "dialogs/Dateidialogdienst.h"
+#include "dialogs/Hilfedienst.h"
 #include "dialogs/Meldungsdienst.h"
 
 #include <QList>
@@ -54,4 +55,13 @@ private:
         Aufrufe.append(dialog);
         return Antworten.isEmpty() ? QString() : Antworten.takeFirst();
     }
+};
+
+// Records the help topics asked for.
+class AufzeichnenderHilfedienst : public Hilfedienst
+{
+public:
+    void zeige(const QString &thema) override { Themen << thema; }
+
+    QStringList Themen;
 };
