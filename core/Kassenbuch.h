@@ -31,6 +31,15 @@ struct TFunktionstaste
     bool AutoEnter = false;
 };
 
+inline bool operator==(const TFunktionstaste &a, const TFunktionstaste &b)
+{
+    return a.Text == b.Text && a.Konto == b.Konto && a.AutoEnter == b.AutoEnter;
+}
+inline bool operator!=(const TFunktionstaste &a, const TFunktionstaste &b)
+{
+    return !(a == b);
+}
+
 constexpr int AnzahlFunktionstasten = 24;
 using TFunktionstasten = std::array<TFunktionstaste, AnzahlFunktionstasten>;
 

@@ -1,7 +1,7 @@
 #include "mainwindow/JournalModel.h"
 
 #include "core/Einstellungen.h"
-#include "mainwindow/Bilder.h"
+#include "dialogs/Bilder.h"
 
 #include <QBrush>
 #include <QColor>

@@ -9,7 +9,7 @@
 #include "dialogs/Dateidialogdienst.h"
 #include "dialogs/Meldungsdienst.h"
 #include "dialogs/QorEinstell.h"
-#include "mainwindow/Bilder.h"
+#include "dialogs/Bilder.h"
 #include "mainwindow/JournalModel.h"
 #include "mainwindow/Version.h"
 

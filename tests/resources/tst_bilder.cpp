@@ -1,7 +1,7 @@
 // The program's pictures: every one is found among the resources and drawn, and its disabled copy
 // is the grey of 0.30 red + 0.59 green + 0.11 blue with the alpha unchanged.
 
-#include "mainwindow/Bilder.h"
+#include "dialogs/Bilder.h"
 
 #include <QImage>
 #include <QPixmap>

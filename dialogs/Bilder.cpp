@@ -1,4 +1,4 @@
-#include "mainwindow/Bilder.h"
+#include "dialogs/Bilder.h"
 
 #include <QImage>
 #include <QPainter>
