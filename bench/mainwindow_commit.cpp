@@ -2,7 +2,9 @@
 // inserted, numbers and balances are recomputed from row 0, and the journal is redrawn.
 
 #include "controls/DecimalNumberEdit.h"
+#include "core/KassenbuchDokument.h"
 #include "dialogs/Meldungsdienst.h"
+#include "mainwindow/JournalAnsicht.h"
 #include "mainwindow/JournalModel.h"
 #include "mainwindow/QorMain.h"
 
@@ -11,6 +13,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -29,40 +32,52 @@ public:
 
 TfrmQorMain *fenster = nullptr;
 
-void fuelle(TfrmQorMain &w)
+template <class T>
+T *teil(const char *name)
+{
+    return fenster->findChild<T *>(QString::fromLatin1(name));
+}
+
+void fuelle(KassenbuchDokument &dokument)
 {
     const BetragFormat format(BetragMuster);
     for (int i = 0; i < Buchungen; ++i) {
-        w.SetLeerZeile(i);
+        dokument.SetLeerZeile(i);
         const bool einnahme = i % 3 != 2;
         const QString betrag = format.format(Betrag(100 + i % 977) * 100);
-        w.SetZeile(i, einnahme ? betrag : QString(), einnahme ? QString() : betrag, QStringLiteral("4711"),
-                   QString(), QStringLiteral("01.01."), QStringLiteral("Buchung %1").arg(i));
+        TBuchung b;
+        (einnahme ? b.Einnahmen : b.Ausgaben) = betrag;
+        b.Konto = QStringLiteral("4711");
+        b.Datum = QStringLiteral("01.01.");
+        b.Text = QStringLiteral("Buchung %1").arg(i);
+        dokument.SetZeile(i, b);
     }
-    w.Kassenbuch().Anfangsbestand = Betrag(1000000) * 10000;
-    w.BestandUpdate(0);
+    dokument.SetzeAnfangsbestand(Betrag(1000000) * 10000);
 }
 
 void BM_BuchenInZeileNull(benchmark::State &state)
 {
-    TfrmQorMain &w = *fenster;
+    auto *lvListe = teil<TJournalAnsicht>("lvListe");
+    auto *ediDatum = teil<QLineEdit>("ediDatum");
+    auto *nedEin = teil<QLineEdit>("nedEin");
+    auto *ediText = teil<QLineEdit>("ediText");
     for (auto _ : state) {
         state.PauseTiming();
-        w.WaehleZeile(0);
-        w.ediDatum->setText(QStringLiteral("01.01"));
-        w.nedEin->setText(QStringLiteral("12"));
-        w.ediText->setText(QStringLiteral("Neu"));
+        lvListe->WaehleZeile(0);
+        ediDatum->setText(QStringLiteral("01.01"));
+        nedEin->setText(QStringLiteral("12"));
+        ediText->setText(QStringLiteral("Neu"));
         QApplication::processEvents();
         state.ResumeTiming();
 
-        w.ediTextKeyPress(QChar(13));
+        QTest::keyClick(ediText, Qt::Key_Return);
         QApplication::processEvents(); // the journal redraws
 
         state.PauseTiming();
-        if (w.Kassenbuch().Buchungen.size() != Buchungen + 1)
+        if (fenster->Dokument().Buch().Buchungen.size() != Buchungen + 1)
             state.SkipWithError("booking was not committed");
-        w.WaehleZeile(0);
-        w.A_BuchLoeschenExecute();
+        lvListe->WaehleZeile(0);
+        teil<QAction>("A_BuchLoeschen")->trigger();
         state.ResumeTiming();
     }
 }
@@ -70,13 +85,13 @@ void BM_BuchenInZeileNull(benchmark::State &state)
 void BM_JournalBlaettern(benchmark::State &state)
 {
     // Paging through the journal: the view asks the model for the visible rows only.
-    TfrmQorMain &w = *fenster;
-    QScrollBar *balken = w.lvListe->verticalScrollBar();
+    auto *lvListe = teil<TJournalAnsicht>("lvListe");
+    QScrollBar *balken = lvListe->verticalScrollBar();
     int wert = 0;
     for (auto _ : state) {
         wert = (wert + 997 * 17) % std::max(1, balken->maximum());
         balken->setValue(wert);
-        w.lvListe->viewport()->repaint();
+        lvListe->viewport()->repaint();
     }
 }
 
@@ -96,8 +111,8 @@ int main(int argc, char **argv)
     TfrmQorMain w(&meldungen);
     w.show();
     QApplication::processEvents();
-    fuelle(w);
     fenster = &w;
+    fuelle(w.Dokument());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

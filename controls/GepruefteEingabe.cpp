@@ -3,7 +3,6 @@
 #include "controls/Eingabetasten.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QKeyEvent>
 
 TGepruefteEingabe::TGepruefteEingabe(QWidget *parent)
@@ -47,23 +46,8 @@ void TGepruefteEingabe::keyPressEvent(QKeyEvent *event)
     QLineEdit::keyPressEvent(event);
 }
 
-void TGepruefteEingabe::focusInEvent(QFocusEvent *event)
+void TGepruefteEingabe::beimBetreten(Qt::FocusReason grund)
 {
-    QLineEdit::focusInEvent(event);
-    if (!FeldwechselGrund(event->reason()))
-        return;
-    // Typing replaces the whole text, unless the user clicked to a place in it.
-    if (event->reason() != Qt::MouseFocusReason)
+    if (grund != Qt::MouseFocusReason)
         selectAll();
-    emit Enter();
-}
-
-void TGepruefteEingabe::focusOutEvent(QFocusEvent *event)
-{
-    const bool feldwechsel = FeldwechselGrund(event->reason());
-    if (feldwechsel)
-        beimVerlassen();
-    QLineEdit::focusOutEvent(event);
-    if (feldwechsel)
-        emit Exit();
 }

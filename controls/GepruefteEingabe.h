@@ -1,7 +1,6 @@
 #pragma once
 // What both number edits share: an entry field that checks every change the user makes, refuses a
-// wrong one (with the beep on request), moves on with Enter, and tells the window when it is
-// entered and left.
+// wrong one (with the beep on request), moves on with Enter and selects its text when entered.
 
 #include "controls/Eingabefeld.h"
 
@@ -22,10 +21,6 @@ public:
 signals:
     // Raised for every accepted change of the text that stands for a value.
     void Change();
-    // The field is entered / left by a focus change within the window (not by a context menu or
-    // by another window becoming active). Exit comes after the text has been rewritten on leaving.
-    void Enter();
-    void Exit();
     // A keystroke or a change was refused while WarningTone is on; the system beep has sounded.
     void Beep();
 
@@ -34,14 +29,12 @@ protected:
 
     // Whether a text raises the change event; texts on the way to a value do not.
     virtual bool meldetAenderung(const QString &text) const;
-    // Rewrites the text when the field is left; nothing by default.
-    virtual void beimVerlassen() {}
     // Sets the text from the program, keeping whether the user had edited the field.
     void ersetzeText(const QString &text);
+    // Typing replaces the whole text, unless the user clicked to a place in it.
+    void beimBetreten(Qt::FocusReason grund) override;
 
     void keyPressEvent(QKeyEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     bool m_enterKey = true;

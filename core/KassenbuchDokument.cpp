@@ -87,7 +87,8 @@ void KassenbuchDokument::SetzeName(const QString &name)
 
 void KassenbuchDokument::SetzeJahr(const QString &jahr)
 {
-    m_buch.Jahr = jahr;
+    if (jahr.size() == 4)
+        m_buch.Jahr = jahr;
     setzeGeaendert(true);
 }
 

@@ -40,7 +40,8 @@ public:
     void Entferne(int p);
 
     // The name and the year come from the header fields as they are typed: they are not
-    // announced again.
+    // announced again. Every edit marks the book changed; the year is taken when it has four
+    // characters.
     void SetzeName(const QString &name);
     void SetzeJahr(const QString &jahr);
     // Balances follow; the book counts as changed also when the value stays the same.

@@ -10,3 +10,21 @@ public:
     virtual ~Hilfedienst() = default;
     virtual void zeige(const QString &thema) = 0;
 };
+
+class Meldungsdienst;
+
+// Opens the help pages of the program's folder ("Hilfe/") in the system's web browser, at the
+// section the topic names. A page or browser that cannot be reached gives a message.
+class BrowserHilfedienst : public Hilfedienst
+{
+public:
+    BrowserHilfedienst(const QString &programmordner, Meldungsdienst &meldungen)
+        : m_programmordner(programmordner), m_meldungen(meldungen)
+    {
+    }
+    void zeige(const QString &thema) override;
+
+private:
+    QString m_programmordner;
+    Meldungsdienst &m_meldungen;
+};

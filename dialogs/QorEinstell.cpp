@@ -4,7 +4,7 @@
 #include "controls/Eingabefeld.h"
 #include "controls/NumberEdit.h"
 #include "core/Einstellungen.h"
-#include "core/Kassenbuch.h"
+#include "core/KassenbuchDokument.h"
 #include "dialogs/Dateidialogdienst.h"
 #include "dialogs/Meldungsdienst.h"
 
@@ -50,19 +50,21 @@ QRadioButton *radioButton(const char *name, const QString &text)
 
 } // namespace
 
-TfrmQorEinstell::TfrmQorEinstell(TEinstellungen &einstellungen, TKassenbuch &buch, Meldungsdienst &meldungen,
+TfrmQorEinstell::TfrmQorEinstell(TEinstellungen &einstellungen, KassenbuchDokument &dokument, Meldungsdienst &meldungen,
                                  Dateidialogdienst &dateidialoge, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_einstellungen(einstellungen)
-    , m_buch(buch)
+    , m_dokument(dokument)
     , m_meldungen(meldungen)
     , m_dateidialoge(dateidialoge)
 {
     setObjectName(QStringLiteral("frmQorEinstell"));
     setWindowTitle(QStringLiteral("Einstellungen"));
     setFixedSize(510, 475);
+    // White, with dark text also under a dark desktop theme.
     QPalette weiss = palette();
     weiss.setColor(QPalette::Window, Qt::white);
+    weiss.setColor(QPalette::WindowText, Qt::black);
     setPalette(weiss);
     setAutoFillBackground(true);
 
@@ -227,20 +229,21 @@ void TfrmQorEinstell::FormShow()
     cbMitKomma->setChecked(m_einstellungen.MitKomma);
     cbZeilenFarbig->setChecked(m_einstellungen.ZeilenFarbig);
     cbLetzteLaden->setChecked(m_einstellungen.LetzteLaden);
-    cbMinuswarnung->setChecked(m_buch.Minuswarnung);
+    const TKassenbuch &buch = m_dokument.Buch();
+    cbMinuswarnung->setChecked(buch.Minuswarnung);
     rbVormonatAblehnen->setChecked(m_einstellungen.VormonatAblehnen);
     rbVormonatWarnen->setChecked(m_einstellungen.VormonatWarnen);
     rbVormonatZulassen->setChecked(m_einstellungen.VormonatZulassen);
     cbZuletztGeoeffnetLoeschen->setChecked(m_einstellungen.ZuletztGeoeffnetLoeschen);
     // While a balance is negative the warning cannot be switched on, nor its state changed.
-    cbMinuswarnung->setEnabled(!MinusBestandVorhanden(m_buch));
+    cbMinuswarnung->setEnabled(!MinusBestandVorhanden(buch));
     direditStartOrdner->setText(m_einstellungen.StartOrdner);
     // The book's values are shown whole, also where typing could not make them (a longer heading
     // from a file, a numbering beyond the mask).
-    ediWaehrung->zeige(m_buch.Waehrung);
-    numKontonummer->zeige(m_buch.Kontonummer);
-    nedNummerierung->zeige(QString::number(m_buch.Nummerierung));
-    ediUeberschrift->zeige(m_buch.Ueberschrift);
+    ediWaehrung->zeige(buch.Waehrung);
+    numKontonummer->zeige(buch.Kontonummer);
+    nedNummerierung->zeige(QString::number(buch.Nummerierung));
+    ediUeberschrift->zeige(buch.Ueberschrift);
 }
 
 void TfrmQorEinstell::btnOkClick()
@@ -248,7 +251,7 @@ void TfrmQorEinstell::btnOkClick()
     m_einstellungen.MitKomma = cbMitKomma->isChecked();
     m_einstellungen.ZeilenFarbig = cbZeilenFarbig->isChecked();
     m_einstellungen.LetzteLaden = cbLetzteLaden->isChecked();
-    m_buch.Minuswarnung = cbMinuswarnung->isChecked();
+    m_dokument.SetzeMinuswarnung(cbMinuswarnung->isChecked());
     m_einstellungen.ZuletztGeoeffnetLoeschen = cbZuletztGeoeffnetLoeschen->isChecked();
     m_einstellungen.VormonatAblehnen = rbVormonatAblehnen->isChecked();
     m_einstellungen.VormonatWarnen = rbVormonatWarnen->isChecked();
@@ -257,29 +260,15 @@ void TfrmQorEinstell::btnOkClick()
     pruefeStartOrdner();
     m_einstellungen.StartOrdner = direditStartOrdner->text();
 
-    if (uebernimm(m_buch.Waehrung, ediWaehrung->text()))
-        m_buch.Geaendert = true;
-    if (uebernimm(m_buch.Kontonummer, numKontonummer->text()))
-        m_buch.Geaendert = true;
-    if (uebernimm(m_buch.Ueberschrift, ediUeberschrift->text()))
-        m_buch.Geaendert = true;
-    // An emptied numbering field keeps the numbering start as it is.
-    m_nummerierungGeaendert = false;
+    // The book's values: each one that differs from its field is taken over. An emptied
+    // numbering field keeps the numbering start as it is.
+    TDateieinstellungen werte{ediWaehrung->text(), numKontonummer->text(), ediUeberschrift->text(),
+                              m_dokument.Buch().Nummerierung};
     bool gelesen = false;
     const int nummerierung = nedNummerierung->text().toInt(&gelesen);
-    if (gelesen && nummerierung != m_buch.Nummerierung) {
-        m_buch.Nummerierung = nummerierung;
-        m_buch.Geaendert = true;
-        m_nummerierungGeaendert = true;
-    }
-}
-
-bool TfrmQorEinstell::uebernimm(QString &wert, const QString &feld)
-{
-    if (feld == wert)
-        return false;
-    wert = feld;
-    return true;
+    if (gelesen)
+        werte.Nummerierung = nummerierung;
+    m_dokument.SetzeDateieinstellungen(werte);
 }
 
 void TfrmQorEinstell::pruefeStartOrdner()

@@ -1,7 +1,7 @@
 #pragma once
 // The settings dialog: program settings on the first page, the open book's file settings on the
-// second. It changes values in memory only; after Ok the main window applies what steers its own
-// fields (amount masks, currency label) and renumbers the journal when NummerierungGeaendert().
+// second. It changes values in memory only, the book's through its document; after Ok the main
+// window applies what steers its own fields (the amount masks).
 
 #include <QDialog>
 #include <QString>
@@ -25,18 +25,15 @@ namespace Kern {
 struct TEinstellungen;
 }
 namespace Kern {
-struct TKassenbuch;
+class KassenbuchDokument;
 }
 
 class TfrmQorEinstell : public QDialog
 {
     Q_OBJECT
 public:
-    TfrmQorEinstell(Kern::TEinstellungen &einstellungen, Kern::TKassenbuch &buch, Meldungsdienst &meldungen,
-                    Dateidialogdienst &dateidialoge, QWidget *parent = nullptr);
-
-    // True after an Ok that changed the numbering start: the journal needs new numbers.
-    bool NummerierungGeaendert() const { return m_nummerierungGeaendert; }
+    TfrmQorEinstell(Kern::TEinstellungen &einstellungen, Kern::KassenbuchDokument &dokument,
+                    Meldungsdienst &meldungen, Dateidialogdienst &dateidialoge, QWidget *parent = nullptr);
 
     // Fills every control from the settings and the book (each time the dialog is shown).
     void FormShow();
@@ -81,12 +78,9 @@ private:
     // The working folder check of Ok: asks to create a missing folder and empties the field when
     // it cannot be created.
     void pruefeStartOrdner();
-    // Takes a book value over from its field when they differ; true on a change.
-    static bool uebernimm(QString &wert, const QString &feld);
 
     Kern::TEinstellungen &m_einstellungen;
-    Kern::TKassenbuch &m_buch;
+    Kern::KassenbuchDokument &m_dokument;
     Meldungsdienst &m_meldungen;
     Dateidialogdienst &m_dateidialoge;
-    bool m_nummerierungGeaendert = false;
 };

@@ -49,9 +49,31 @@ const QString &text(const TBuchung &b, JournalModel::Column spalte)
 
 } // namespace
 
-JournalModel::JournalModel(const TKassenbuch &buch, const TEinstellungen &einstellungen, QObject *parent)
-    : QAbstractTableModel(parent), m_buch(buch), m_einstellungen(einstellungen), m_pfeil(Bild(TBild::Markierung))
+JournalModel::JournalModel(const KassenbuchDokument &dokument, const TEinstellungen &einstellungen, QObject *parent)
+    : QAbstractTableModel(parent), m_dokument(dokument), m_einstellungen(einstellungen),
+      m_pfeil(Bild(TBild::Markierung))
 {
+    // The marker belongs to a row, not to a position: it moves with its row, like the selection.
+    connect(&dokument, &KassenbuchDokument::ZeileWirdEingefuegt, this, [this](int zeile) {
+        beginInsertRows(QModelIndex(), zeile, zeile);
+        if (m_markiert >= zeile)
+            ++m_markiert;
+    });
+    connect(&dokument, &KassenbuchDokument::ZeileEingefuegt, this, [this] { endInsertRows(); });
+    connect(&dokument, &KassenbuchDokument::ZeileWirdEntfernt, this, [this](int zeile) {
+        beginRemoveRows(QModelIndex(), zeile, zeile);
+        if (m_markiert == zeile)
+            m_markiert = -1;
+        else if (m_markiert > zeile)
+            --m_markiert;
+    });
+    connect(&dokument, &KassenbuchDokument::ZeileEntfernt, this, [this] { endRemoveRows(); });
+    connect(&dokument, &KassenbuchDokument::BuchWirdErsetzt, this, [this] {
+        beginResetModel();
+        m_markiert = -1;
+    });
+    connect(&dokument, &KassenbuchDokument::BuchErsetzt, this, [this] { endResetModel(); });
+    connect(&dokument, &KassenbuchDokument::ZeilenGeaendert, this, &JournalModel::zeilenGeaendert);
 }
 
 int JournalModel::Spaltenbreite(Column spalte)
@@ -61,7 +83,7 @@ int JournalModel::Spaltenbreite(Column spalte)
 
 int JournalModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_buch.Buchungen.size()) + 1;
+    return parent.isValid() ? 0 : int(m_dokument.Buch().Buchungen.size()) + 1;
 }
 
 int JournalModel::columnCount(const QModelIndex &parent) const
@@ -69,9 +91,14 @@ int JournalModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : int(Column::Anzahl);
 }
 
+bool JournalModel::gestreift(int zeile) const
+{
+    return m_einstellungen.ZeilenFarbig && zeile % 2 == 1;
+}
+
 int JournalModel::Platzhalter() const
 {
-    return int(m_buch.Buchungen.size());
+    return int(m_dokument.Buch().Buchungen.size());
 }
 
 QVariant JournalModel::data(const QModelIndex &index, int role) const
@@ -83,7 +110,7 @@ QVariant JournalModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         if (zeile < Platzhalter())
-            return text(m_buch.Buchungen.at(zeile), spalte);
+            return text(m_dokument.Buch().Buchungen.at(zeile), spalte);
         return QString();
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Spalten[index.column()].ausrichtung | Qt::AlignVCenter);
@@ -92,14 +119,17 @@ QVariant JournalModel::data(const QModelIndex &index, int role) const
             return m_pfeil;
         return {};
     case Qt::BackgroundRole:
-        if (m_einstellungen.ZeilenFarbig && zeile % 2 == 1)
+        if (gestreift(zeile))
             return QBrush(ZeilenFarbe);
         return {};
     case Qt::ForegroundRole:
         // Negative balances stand out while the book allows them.
-        if (spalte == Column::Bestand && !m_buch.Minuswarnung && zeile < Platzhalter()
-            && m_buch.Buchungen.at(zeile).Bestand.contains(u'-'))
+        if (spalte == Column::Bestand && !m_dokument.Buch().Minuswarnung && zeile < Platzhalter()
+            && m_dokument.Buch().Buchungen.at(zeile).Bestand.contains(u'-'))
             return QBrush(Qt::red);
+        // The light stripe keeps dark text, also where the desktop's text colour is light.
+        if (gestreift(zeile))
+            return QBrush(Qt::black);
         return {};
     default:
         return {};
@@ -133,50 +163,12 @@ void JournalModel::setMarkierteZeile(int zeile)
         }
 }
 
-// The marker belongs to a row, not to a position: it moves with its row, like the selection.
-void JournalModel::beginEinfuegen(int zeile)
-{
-    beginInsertRows(QModelIndex(), zeile, zeile);
-    if (m_markiert >= zeile)
-        ++m_markiert;
-}
-
-void JournalModel::endEinfuegen()
-{
-    endInsertRows();
-}
-
-void JournalModel::beginEntfernen(int zeile)
-{
-    beginRemoveRows(QModelIndex(), zeile, zeile);
-    if (m_markiert == zeile)
-        m_markiert = -1;
-    else if (m_markiert > zeile)
-        --m_markiert;
-}
-
-void JournalModel::endEntfernen()
-{
-    endRemoveRows();
-}
-
 void JournalModel::zeilenGeaendert(int erste, int letzte)
 {
     if (erste > letzte)
         return;
     emit dataChanged(index(erste, 0), index(letzte, int(Column::Anzahl) - 1),
                      {Qt::DisplayRole, Qt::ForegroundRole});
-}
-
-void JournalModel::beginNeu()
-{
-    beginResetModel();
-    m_markiert = -1;
-}
-
-void JournalModel::endNeu()
-{
-    endResetModel();
 }
 
 void JournalModel::darstellungGeaendert()

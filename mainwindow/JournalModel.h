@@ -1,9 +1,9 @@
 #pragma once
 // The journal as a table: the bookings of the open book plus the trailing empty row that stands
-// for the entry row. The model answers from the book; the main window changes the book and
-// reports each change here, so only the touched rows are redrawn.
+// for the entry row. The model answers from the book and follows the document's announcements, so
+// only the touched rows are redrawn.
 
-#include "core/Kassenbuch.h"
+#include "core/KassenbuchDokument.h"
 
 #include <QAbstractTableModel>
 #include <QIcon>
@@ -18,7 +18,8 @@ class JournalModel : public QAbstractTableModel
 public:
     enum class Column { Pfeil, Nr, Einnahmen, Ausgaben, Konto, Bestand, Datum, Text, Anzahl };
 
-    JournalModel(const Kern::TKassenbuch &buch, const Kern::TEinstellungen &einstellungen, QObject *parent = nullptr);
+    JournalModel(const Kern::KassenbuchDokument &dokument, const Kern::TEinstellungen &einstellungen,
+                 QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -30,24 +31,17 @@ public:
     // Row that carries the selection marker; -1 for none.
     void setMarkierteZeile(int zeile);
     int MarkierteZeile() const { return m_markiert; }
-
-    // Brackets around changes of the book's booking list.
-    void beginEinfuegen(int zeile);
-    void endEinfuegen();
-    void beginEntfernen(int zeile);
-    void endEntfernen();
-    // Rows first to last (inclusive) show new texts.
-    void zeilenGeaendert(int erste, int letzte);
-    // The whole book was replaced (new book, opened file).
-    void beginNeu();
-    void endNeu();
-    // A setting that changes the drawing (row colours, minus warning) changed.
+    // A setting that changes the drawing (row colours) changed.
     void darstellungGeaendert();
 
     static int Spaltenbreite(Column spalte);
 
 private:
-    const Kern::TKassenbuch &m_buch;
+    void zeilenGeaendert(int erste, int letzte);
+    // Every second row while "Zeilen farbig absetzen." is on.
+    bool gestreift(int zeile) const;
+
+    const Kern::KassenbuchDokument &m_dokument;
     const Kern::TEinstellungen &m_einstellungen;
     QIcon m_pfeil;
     int m_markiert = -1;

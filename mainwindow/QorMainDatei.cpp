@@ -1,26 +1,24 @@
 // The file commands: open, recent files, save, save under a new name, new book, new year, settings,
-// and the question that protects unsaved changes.
+// importing keys, and the question that protects unsaved changes.
 
 #include "mainwindow/QorMain.h"
 
-#include "controls/DecimalNumberEdit.h"
-#include "core/KassenbuchDatei.h"
 #include "core/Programmordner.h"
-#include "core/Tastenbelegung.h"
 #include "dialogs/Dateidialogdienst.h"
 #include "dialogs/Meldungsdienst.h"
 #include "dialogs/QorEinstell.h"
+#include "mainwindow/Aktionen.h"
+#include "mainwindow/Eingabezeile.h"
+#include "mainwindow/JournalAnsicht.h"
 #include "mainwindow/JournalModel.h"
+#include "mainwindow/Kopfzeile.h"
+#include "mainwindow/Meldungstexte.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
 #include <QTabWidget>
-#include <QTableView>
 
 using namespace Kern;
 
@@ -41,36 +39,22 @@ struct Sanduhr
 
 QString TfrmQorMain::DialogOrdner() const
 {
-    return !m_buch.Ordner.isEmpty() && QDir(m_buch.Ordner).exists() ? m_buch.Ordner : QString();
-}
-
-void TfrmQorMain::zeigeKopf()
-{
-    edName->zeige(m_buch.Name);
-    nedJahr->zeige(m_buch.Jahr);
-    lblWaehrung->setText(m_buch.Waehrung);
-    zeigeAnfangsbestand();
-}
-
-void TfrmQorMain::zeigeAnfangsbestand()
-{
-    setzeAnfangsbestandMaske();
-    nedAnfangsbestand->zeige(FormatBetrag(m_buch.Anfangsbestand, QStringLiteral("0.00")));
+    const QString &ordner = m_dokument.Buch().Ordner;
+    return !ordner.isEmpty() && QDir(ordner).exists() ? ordner : QString();
 }
 
 bool TfrmQorMain::SpeichernCheck()
 {
-    if (!KopfUebernehmen() || !UngebuchtCheck())
+    if (!KopfUebernehmen())
         return false;
-    if (!m_buch.Geaendert)
+    if (m_eingabe->EingabeOffen() && Melde(UngebuchtFrage()) != QMessageBox::Yes)
+        return false;
+    if (!m_dokument.Geaendert())
         return true;
-    const auto antwort = Melde(Frage(QStringLiteral("Speichern"),
-                                     QStringLiteral("Das Kassenbuch wurde bearbeitet, aber noch nicht gespeichert."
-                                                    "\r\n\r\nSoll das Kassenbuch jetzt gespeichert werden?"),
-                                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes));
+    const auto antwort = Melde(SpeichernFrage());
     if (antwort == QMessageBox::Yes) {
         A_DatSpeichernExecute();
-        return !m_buch.Geaendert;
+        return !m_dokument.Geaendert();
     }
     return antwort == QMessageBox::No;
 }
@@ -79,27 +63,28 @@ void TfrmQorMain::Oeffne(const QString &pfad)
 {
     if (!QFileInfo(pfad).isFile())
         return;
-    TKassenbuch gelesen = m_buch;
     TDateiErgebnis ergebnis;
     {
         Sanduhr sanduhr;
-        ergebnis = OeffneKassenbuch(gelesen, pfad, Programmordner());
+        ergebnis = m_dokument.Oeffne(pfad, Programmordner());
     }
     if (!ergebnis.Ok) {
         Melde(Fehlermeldung(QStringLiteral("Öffnen"), ergebnis.Meldung));
         return;
     }
-    m_journal->beginNeu();
-    m_buch = std::move(gelesen);
-    m_journal->endNeu();
     UpdateZuletztGeoeffnet(pfad);
     setWindowTitle(Fenstertitel());
-    zeigeKopf();
-    WaehleZeile(m_journal->Platzhalter());
-    ResetEingabe();
-    m_buch.Geaendert = false;
-    FokusDatum();
-    ActionListUpdate();
+    lvListe->WaehleZeile(lvListe->Platzhalter());
+    m_eingabe->ResetEingabe();
+    m_eingabe->FokusDatum();
+}
+
+void TfrmQorMain::zeigeNeuesBuch()
+{
+    setWindowTitle(Fenstertitel());
+    m_eingabe->ClearEingabe();
+    lvListe->WaehleZeile(0);
+    m_kopf->FokusName();
 }
 
 void TfrmQorMain::UpdateZuletztGeoeffnet(const QString &pfad)
@@ -129,28 +114,27 @@ void TfrmQorMain::A_DatOeffnenExecute()
         Oeffne(pfad);
 }
 
-void TfrmQorMain::speichere(const QString &pfad)
+void TfrmQorMain::speichere()
 {
     TDateiErgebnis ergebnis;
     {
         Sanduhr sanduhr;
-        ergebnis = Speichere(m_buch, pfad);
+        ergebnis = m_dokument.Speichere();
     }
     if (ergebnis.Ok)
-        UpdateZuletztGeoeffnet(pfad);
+        UpdateZuletztGeoeffnet(m_dokument.Buch().Ordner + m_dokument.Buch().Dateiname);
     else
         Melde(Warnmeldung(QStringLiteral("Speichern"), ergebnis.Meldung));
-    ActionListUpdate();
 }
 
 void TfrmQorMain::A_DatSpeichernExecute()
 {
     if (!KopfUebernehmen())
         return;
-    if (m_buch.Dateiname == UnbenanntDateiname)
+    if (m_dokument.Buch().Dateiname == UnbenanntDateiname)
         A_DatSpeichernUnterExecute();
     else
-        speichere(m_buch.Ordner + m_buch.Dateiname);
+        speichere();
 }
 
 void TfrmQorMain::A_DatSpeichernUnterExecute()
@@ -161,8 +145,8 @@ void TfrmQorMain::A_DatSpeichernUnterExecute()
     dialog.Titel = QStringLiteral("Datei speichern");
     dialog.Filter = DateiFilter;
     dialog.Ordner = DialogOrdner();
-    if (m_buch.Dateiname != UnbenanntDateiname)
-        dialog.Dateiname = m_buch.Dateiname;
+    if (m_dokument.Buch().Dateiname != UnbenanntDateiname)
+        dialog.Dateiname = m_dokument.Buch().Dateiname;
     const QString pfad = m_dateidialoge->speichern(dialog);
     if (pfad.isEmpty())
         return;
@@ -175,18 +159,10 @@ void TfrmQorMain::A_DatSpeichernUnterExecute()
     if (!name.endsWith(QLatin1String(".qor"), Qt::CaseInsensitive))
         name += QStringLiteral(".qor");
 
-    if (QFileInfo::exists(ordner + name)) {
-        const auto antwort = Melde(Frage(QStringLiteral("Speichern"),
-                                         QStringLiteral("Eine Datei mit dem Namen \r\n") + ordner + name
-                                             + QStringLiteral(" ist bereits vorhanden.\r\n\r\nSoll die Datei "
-                                                              "überschrieben werden?"),
-                                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No));
-        if (antwort != QMessageBox::Yes)
-            return;
-    }
-    m_buch.Ordner = ordner;
-    m_buch.Dateiname = name;
-    speichere(ordner + name);
+    if (QFileInfo::exists(ordner + name) && Melde(UeberschreibenFrage(ordner + name)) != QMessageBox::Yes)
+        return;
+    m_dokument.SetzeDatei(ordner, name);
+    speichere();
     setWindowTitle(Fenstertitel());
 }
 
@@ -194,10 +170,8 @@ void TfrmQorMain::A_DatNeuExecute()
 {
     if (!SpeichernCheck())
         return;
-    NeuesKassenbuch();
-    LadeStandardbelegung(m_buch, Programmordner());
-    m_buch.Minuswarnung = true;
-    setzeAnfangsbestandMaske();
+    m_dokument.Neu(m_einstellungen.StartOrdner, Programmordner());
+    zeigeNeuesBuch();
     // The file settings of the new book; the name field keeps the focus.
     frmQorEinstell->PageControl->setCurrentWidget(frmQorEinstell->tsDateieinstellungen);
     zeigeEinstellungen();
@@ -205,42 +179,41 @@ void TfrmQorMain::A_DatNeuExecute()
 
 void TfrmQorMain::A_DatNeuJahrExecute()
 {
-    if (!KopfUebernehmen())
-        return;
-    const QString name = m_buch.Name;
-    const int jahr = int(nedJahr->Value());
-    const Betrag schluss = m_buch.Buchungen.isEmpty() ? m_buch.Anfangsbestand
-                                                      : StrToBetrag(m_buch.Buchungen.last().Bestand);
     if (!SpeichernCheck())
         return;
-    NeuesKassenbuch();
-    m_buch.Name = name;
-    m_buch.Jahr = QString::number(jahr + 1);
-    m_buch.Anfangsbestand = schluss;
-    zeigeKopf();
-    // The carried values exist nowhere else: even when name and year are those of a new book, the
-    // new book must not be dropped without the save question.
-    m_buch.Geaendert = true;
-    ActionListUpdate();
+    m_dokument.NeuesJahr(m_dokument.Buch().Jahr.toInt(), m_einstellungen.StartOrdner);
+    zeigeNeuesBuch();
 }
 
 void TfrmQorMain::A_DatEinstellungenExecute()
 {
-    ResetEingabe();
+    if (!KopfUebernehmen())
+        return;
+    m_eingabe->ResetEingabe();
     zeigeEinstellungen();
-    FokusDatum();
+    m_eingabe->FokusDatum();
 }
 
 void TfrmQorMain::zeigeEinstellungen()
 {
-    if (frmQorEinstell->exec() == QDialog::Accepted) {
-        setzeAnfangsbestandMaske();
-        setzeBetragsmasken();
-        lblWaehrung->setText(m_buch.Waehrung);
-        if (frmQorEinstell->NummerierungGeaendert())
-            BestandUpdate(0);
-    }
-    ActionListUpdate();
-    // Row colours and red balances follow the settings.
+    if (frmQorEinstell->exec() == QDialog::Accepted)
+        m_eingabe->SetzeBetragsmasken(m_einstellungen.MitKomma);
+    // Row colours follow the settings.
     m_journal->darstellungGeaendert();
+}
+
+void TfrmQorMain::A_TastImportExecute()
+{
+    TDateiDialog dialog;
+    dialog.Titel = QStringLiteral("Datei öffnen");
+    dialog.Filter = QStringLiteral("Funktionstastenbelegung (*.qor)");
+    dialog.Ordner = DialogOrdner();
+    const QString pfad = m_dateidialoge->oeffnen(dialog);
+    if (pfad.isEmpty() || !QFileInfo(pfad).isFile())
+        return;
+    const TDateiErgebnis ergebnis = m_dokument.ImportiereTasten(pfad);
+    if (!ergebnis.Ok)
+        Melde(Warnmeldung(QStringLiteral("Tastaturbelegung importieren"), ergebnis.Meldung));
+    // Here the function-key editor opens modally, so that the user sees the result and can adjust
+    // it, once that window exists.
 }

@@ -6,7 +6,7 @@
 #include "controls/DecimalNumberEdit.h"
 #include "controls/NumberEdit.h"
 #include "core/Einstellungen.h"
-#include "core/Kassenbuch.h"
+#include "core/KassenbuchDokument.h"
 #include "dialogs/QorEinstell.h"
 
 #include <QAction>
@@ -38,20 +38,30 @@ TBuchung Buchung(const QString &einnahmen, const QString &ausgaben)
 struct Fixture
 {
     TEinstellungen einstellungen;
-    TKassenbuch buch;
+    KassenbuchDokument dokument;
     AufzeichnenderMeldungsdienst meldungen;
     SkriptDateidialogdienst dateidialoge;
-    TfrmQorEinstell dialog{einstellungen, buch, meldungen, dateidialoge};
+    TfrmQorEinstell dialog{einstellungen, dokument, meldungen, dateidialoge};
+    QTemporaryDir ablage;
 
     explicit Fixture(bool minusbestand = false)
     {
-        buch.Waehrung = QStringLiteral("EUR");
-        buch.Kontonummer = QStringLiteral("1000");
-        buch.Ueberschrift = QStringLiteral("Kassenabrechnung");
-        buch.Buchungen = {Buchung(QStringLiteral("10,00"), QString()),
-                          Buchung(QString(), minusbestand ? QStringLiteral("15,00") : QStringLiteral("5,00"))};
-        BestandUpdate(buch, 0);
-        buch.Geaendert = false;
+        dokument.SetLeerZeile(0);
+        dokument.SetZeile(0, Buchung(QStringLiteral("10,00"), QString()));
+        dokument.SetLeerZeile(1);
+        dokument.SetZeile(1, Buchung(QString(), minusbestand ? QStringLiteral("15,00") : QStringLiteral("5,00")));
+        setze({QStringLiteral("EUR"), QStringLiteral("1000"), QStringLiteral("Kassenabrechnung"), 1});
+    }
+
+    const TKassenbuch &buch() const { return dokument.Buch(); }
+
+    // The book's file settings, then the book saved, so that it is unchanged.
+    void setze(const TDateieinstellungen &werte)
+    {
+        dokument.SetzeDateieinstellungen(werte);
+        dokument.BestandUpdate(0);
+        dokument.SetzeDatei(ablage.path() + u'/', QStringLiteral("buch.qor"));
+        QVERIFY(dokument.Speichere().Ok);
     }
 
     bool zeige()
@@ -110,7 +120,7 @@ void TestQorEinstell::fuellen()
     f.einstellungen.VormonatWarnen = false;
     f.einstellungen.VormonatZulassen = true;
     f.einstellungen.StartOrdner = QStringLiteral("/tmp");
-    f.buch.Nummerierung = 100;
+    f.setze({QStringLiteral("EUR"), QStringLiteral("1000"), QStringLiteral("Kassenabrechnung"), 100});
     QVERIFY(f.zeige());
 
     QCOMPARE(f.dialog.size(), QSize(510, 475));
@@ -134,7 +144,7 @@ void TestQorEinstell::fuellen()
     f.tippe(f.dialog.ediWaehrung, QStringLiteral("CHF"));
     f.dialog.btnOk->click();
     QVERIFY(f.dialog.isHidden());
-    f.buch.Waehrung = QStringLiteral("USD");
+    f.setze({QStringLiteral("USD"), QStringLiteral("1000"), QStringLiteral("Kassenabrechnung"), 1});
     QVERIFY(f.zeige());
     QCOMPARE(f.dialog.PageControl->currentWidget(), f.dialog.tsDateieinstellungen);
     QCOMPARE(f.dialog.ediWaehrung->text(), QStringLiteral("USD"));
@@ -145,32 +155,31 @@ void TestQorEinstell::buchwerte_data()
     QTest::addColumn<QString>("feld"); // objectName of the field typed into; empty: none
     QTest::addColumn<QString>("tasten");
     QTest::addColumn<bool>("geaendert");
-    QTest::addColumn<bool>("nummerierungGeaendert");
     QTest::addColumn<QString>("waehrung");
     QTest::addColumn<QString>("kontonummer");
     QTest::addColumn<QString>("ueberschrift");
     QTest::addColumn<int>("nummerierung");
 
-    QTest::newRow("ohne Änderung") << "" << "" << false << false << "EUR" << "1000" << "Kassenabrechnung" << 1;
-    QTest::newRow("gleich getippt") << "ediWaehrung" << "EUR" << false << false << "EUR" << "1000"
+    QTest::newRow("ohne Änderung") << "" << "" << false << "EUR" << "1000" << "Kassenabrechnung" << 1;
+    QTest::newRow("gleich getippt") << "ediWaehrung" << "EUR" << false << "EUR" << "1000"
                                     << "Kassenabrechnung" << 1;
-    QTest::newRow("Währung klein") << "ediWaehrung" << "eur" << true << false << "eur" << "1000"
+    QTest::newRow("Währung klein") << "ediWaehrung" << "eur" << true << "eur" << "1000"
                                    << "Kassenabrechnung" << 1;
-    QTest::newRow("Kontonummer") << "numKontonummer" << "1200" << true << false << "EUR" << "1200"
+    QTest::newRow("Kontonummer") << "numKontonummer" << "1200" << true << "EUR" << "1200"
                                  << "Kassenabrechnung" << 1;
-    QTest::newRow("Kontonummer mit Buchstaben") << "numKontonummer" << "12a" << true << false << "EUR" << "12"
+    QTest::newRow("Kontonummer mit Buchstaben") << "numKontonummer" << "12a" << true << "EUR" << "12"
                                                 << "Kassenabrechnung" << 1;
-    QTest::newRow("Überschrift") << "ediUeberschrift" << "Kasse Laden" << true << false << "EUR" << "1000"
+    QTest::newRow("Überschrift") << "ediUeberschrift" << "Kasse Laden" << true << "EUR" << "1000"
                                  << "Kasse Laden" << 1;
-    QTest::newRow("Nummerierung 100") << "nedNummerierung" << "100" << true << true << "EUR" << "1000"
+    QTest::newRow("Nummerierung 100") << "nedNummerierung" << "100" << true << "EUR" << "1000"
                                       << "Kassenabrechnung" << 100;
-    QTest::newRow("Nummerierung 0") << "nedNummerierung" << "0" << true << true << "EUR" << "1000"
+    QTest::newRow("Nummerierung 0") << "nedNummerierung" << "0" << true << "EUR" << "1000"
                                     << "Kassenabrechnung" << 0;
-    QTest::newRow("Nummerierung 01") << "nedNummerierung" << "01" << false << false << "EUR" << "1000"
+    QTest::newRow("Nummerierung 01") << "nedNummerierung" << "01" << false << "EUR" << "1000"
                                      << "Kassenabrechnung" << 1;
-    QTest::newRow("Nummerierung fünfstellig") << "nedNummerierung" << "10000" << true << true << "EUR" << "1000"
+    QTest::newRow("Nummerierung fünfstellig") << "nedNummerierung" << "10000" << true << "EUR" << "1000"
                                               << "Kassenabrechnung" << 1000;
-    QTest::newRow("Nummerierung leer") << "nedNummerierung" << "" << false << false << "EUR" << "1000"
+    QTest::newRow("Nummerierung leer") << "nedNummerierung" << "" << false << "EUR" << "1000"
                                        << "Kassenabrechnung" << 1;
 }
 
@@ -189,14 +198,13 @@ void TestQorEinstell::buchwerte()
     f.dialog.btnOk->click();
 
     QCOMPARE(f.dialog.result(), int(QDialog::Accepted));
-    QTEST(f.buch.Geaendert, "geaendert");
-    QTEST(f.dialog.NummerierungGeaendert(), "nummerierungGeaendert");
-    QTEST(f.buch.Waehrung, "waehrung");
-    QTEST(f.buch.Kontonummer, "kontonummer");
-    QTEST(f.buch.Ueberschrift, "ueberschrift");
-    QTEST(f.buch.Nummerierung, "nummerierung");
-    // The journal is renumbered by the main window, not by the dialog.
-    QCOMPARE(f.buch.Buchungen.first().Nr, QStringLiteral("1"));
+    QTEST(f.buch().Geaendert, "geaendert");
+    QTEST(f.buch().Waehrung, "waehrung");
+    QTEST(f.buch().Kontonummer, "kontonummer");
+    QTEST(f.buch().Ueberschrift, "ueberschrift");
+    QTEST(f.buch().Nummerierung, "nummerierung");
+    // The journal follows the numbering start.
+    QCOMPARE(f.buch().Buchungen.first().Nr, QString::number(f.buch().Nummerierung));
     QVERIFY(f.meldungen.Meldungen.isEmpty());
 }
 
@@ -206,21 +214,18 @@ void TestQorEinstell::unzeigbareBuchwerte()
     // Ok without a change.
     Fixture f;
     const QString ueberschrift = QStringLiteral("Kassenabrechnung der Filiale Musterstadt, Hauptstraße");
-    f.buch.Ueberschrift = ueberschrift;
-    f.buch.Waehrung = QStringLiteral("EURO");
-    f.buch.Kontonummer = QStringLiteral("1000-01");
-    f.buch.Nummerierung = 12000;
+    f.setze({QStringLiteral("EURO"), QStringLiteral("1000-01"), ueberschrift, 12000});
     QVERIFY(f.zeige());
     QCOMPARE(f.dialog.ediUeberschrift->text(), ueberschrift);
     QCOMPARE(f.dialog.nedNummerierung->text(), QStringLiteral("12000"));
 
     f.dialog.btnOk->click();
 
-    QVERIFY(!f.buch.Geaendert);
-    QCOMPARE(f.buch.Ueberschrift, ueberschrift);
-    QCOMPARE(f.buch.Waehrung, QStringLiteral("EURO"));
-    QCOMPARE(f.buch.Kontonummer, QStringLiteral("1000-01"));
-    QCOMPARE(f.buch.Nummerierung, 12000);
+    QVERIFY(!f.buch().Geaendert);
+    QCOMPARE(f.buch().Ueberschrift, ueberschrift);
+    QCOMPARE(f.buch().Waehrung, QStringLiteral("EURO"));
+    QCOMPARE(f.buch().Kontonummer, QStringLiteral("1000-01"));
+    QCOMPARE(f.buch().Nummerierung, 12000);
 }
 
 void TestQorEinstell::programmeinstellungen()
@@ -246,8 +251,7 @@ void TestQorEinstell::programmeinstellungen()
     QVERIFY(!f.einstellungen.VormonatWarnen);
     QVERIFY(!f.einstellungen.VormonatZulassen);
     // Program settings belong to the program, not to the book.
-    QVERIFY(!f.buch.Geaendert);
-    QVERIFY(!f.dialog.NummerierungGeaendert());
+    QVERIFY(!f.buch().Geaendert);
 }
 
 void TestQorEinstell::minuswarnung_data()
@@ -272,8 +276,8 @@ void TestQorEinstell::minuswarnung()
     QTest::mouseClick(f.dialog.cbMinuswarnung, Qt::LeftButton, {}, QPoint(8, f.dialog.cbMinuswarnung->height() / 2));
     f.dialog.btnOk->click();
 
-    QTEST(f.buch.Minuswarnung, "minuswarnung");
-    QVERIFY(!f.buch.Geaendert);
+    QTEST(f.buch().Minuswarnung, "minuswarnung");
+    QVERIFY(!f.buch().Geaendert);
 }
 
 void TestQorEinstell::arbeitsordner_data()
@@ -396,11 +400,10 @@ void TestQorEinstell::abbrechen()
     QVERIFY(f.einstellungen.MitKomma);
     QVERIFY(f.einstellungen.VormonatWarnen);
     QVERIFY(!f.einstellungen.VormonatZulassen);
-    QVERIFY(f.buch.Minuswarnung);
-    QCOMPARE(f.buch.Waehrung, QStringLiteral("EUR"));
-    QCOMPARE(f.buch.Nummerierung, 1);
-    QVERIFY(!f.buch.Geaendert);
-    QVERIFY(!f.dialog.NummerierungGeaendert());
+    QVERIFY(f.buch().Minuswarnung);
+    QCOMPARE(f.buch().Waehrung, QStringLiteral("EUR"));
+    QCOMPARE(f.buch().Nummerierung, 1);
+    QVERIFY(!f.buch().Geaendert);
 }
 
 QTEST_MAIN(TestQorEinstell)

@@ -1,20 +1,26 @@
 #pragma once
-// A small fixture for driving the real main window by keystrokes, with the recording services.
+// A small fixture for driving the real main window by keystrokes, with the recording services. The
+// window's parts are reached by their object names, the book through its document.
 
 #include "controls/DecimalNumberEdit.h"
 #include "controls/NumberEdit.h"
+#include "core/KassenbuchDatei.h"
 #include "core/Uhr.h"
+#include "dialogs/QorEinstell.h"
+#include "mainwindow/JournalAnsicht.h"
 #include "mainwindow/JournalModel.h"
 #include "mainwindow/QorMain.h"
 #include "support/Testdienste.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QLineEdit>
+#include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -33,10 +39,11 @@ struct Testfenster
 {
     AufzeichnenderMeldungsdienst meldungen;
     SkriptDateidialogdienst dateidialoge;
+    AufzeichnenderHilfedienst hilfe;
     std::unique_ptr<TfrmQorMain> fenster;
 
     explicit Testfenster(const QStringList &argumente = {})
-        : fenster(std::make_unique<TfrmQorMain>(&meldungen, &dateidialoge))
+        : fenster(std::make_unique<TfrmQorMain>(&meldungen, &dateidialoge, &hilfe))
     {
         fenster->Argumente = argumente;
         fenster->show();
@@ -47,8 +54,65 @@ struct Testfenster
     }
 
     TfrmQorMain *operator->() const { return fenster.get(); }
-    Kern::TKassenbuch &buch() const { return fenster->Kassenbuch(); }
-    JournalModel *model() const { return fenster->Journal(); }
+    Kern::KassenbuchDokument &dokument() const { return fenster->Dokument(); }
+    const Kern::TKassenbuch &buch() const { return fenster->Dokument().Buch(); }
+
+    template <class T>
+    T *teil(const char *name) const
+    {
+        T *gefunden = fenster->findChild<T *>(QString::fromLatin1(name));
+        if (!gefunden)
+            qFatal("no %s in the main window", name);
+        return gefunden;
+    }
+    TEingabefeld *edName() const { return teil<TEingabefeld>("edName"); }
+    TDecimalNumberEdit *nedJahr() const { return teil<TDecimalNumberEdit>("nedJahr"); }
+    TDecimalNumberEdit *nedAnfangsbestand() const { return teil<TDecimalNumberEdit>("nedAnfangsbestand"); }
+    QLabel *lblWaehrung() const { return teil<QLabel>("lblWaehrung"); }
+    TJournalAnsicht *lvListe() const { return teil<TJournalAnsicht>("lvListe"); }
+    TEingabefeld *ediDatum() const { return teil<TEingabefeld>("ediDatum"); }
+    TDecimalNumberEdit *nedEin() const { return teil<TDecimalNumberEdit>("nedEin"); }
+    TDecimalNumberEdit *nedAus() const { return teil<TDecimalNumberEdit>("nedAus"); }
+    TNumberEdit *numKonto() const { return teil<TNumberEdit>("numKonto"); }
+    TEingabefeld *ediText() const { return teil<TEingabefeld>("ediText"); }
+    TfrmQorEinstell *einstellungsdialog() const { return teil<TfrmQorEinstell>("frmQorEinstell"); }
+    QAction *aktion(const char *name) const { return teil<QAction>(name); }
+    QMenu *menDatZuletztGeoeffnet() const { return teil<QMenu>("menDatZuletztGeoeffnet"); }
+    QAction *zuletzt(int i) const
+    {
+        return teil<QAction>(QStringLiteral("menZuletztGeoeffnet%1").arg(i).toLatin1().constData());
+    }
+    JournalModel *model() const { return static_cast<JournalModel *>(lvListe()->model()); }
+    int zeile() const { return lvListe()->AusgewaehlteZeile(); }
+
+    // The book as if just saved: written into a folder of the fixture, then unchanged. Its file
+    // name and folder stay as they were.
+    void alsGespeichert()
+    {
+        const Kern::TKassenbuch vorher = buch();
+        dokument().SetzeDatei(m_ablage.path() + u'/', QStringLiteral("gespeichert.qor"));
+        QVERIFY(dokument().Speichere().Ok);
+        dokument().SetzeDatei(vorher.Ordner, vorher.Dateiname);
+    }
+
+    // The book's file settings, to change one of them through the document.
+    Kern::TDateieinstellungen dateieinstellungen() const
+    {
+        return {buch().Waehrung, buch().Kontonummer, buch().Ueberschrift, buch().Nummerierung};
+    }
+    void setzeNummerierung(int nummerierung)
+    {
+        Kern::TDateieinstellungen werte = dateieinstellungen();
+        werte.Nummerierung = nummerierung;
+        dokument().SetzeDateieinstellungen(werte);
+    }
+    // Assignment n (1 to 24) of the key table.
+    void setzeTaste(int n, const Kern::TFunktionstaste &taste)
+    {
+        Kern::TFunktionstasten tasten = buch().Funktionstasten;
+        tasten[n - 1] = taste;
+        dokument().SetzeFunktionstasten(tasten);
+    }
 
     static QWidget *fokus() { return QApplication::focusWidget(); }
 
@@ -68,9 +132,9 @@ struct Testfenster
     void buche(const QString &datum, const QString &ein, const QString &aus, const QString &konto = QString(),
                const QString &text = QString())
     {
-        if (fokus() != fenster->ediDatum)
-            fenster->ediDatum->setFocus(Qt::TabFocusReason);
-        fenster->ediDatum->selectAll();
+        if (fokus() != ediDatum())
+            ediDatum()->setFocus(Qt::TabFocusReason);
+        ediDatum()->selectAll();
         tippe(datum);
         taste(Qt::Key_Return);
         tippe(ein);
@@ -90,4 +154,7 @@ struct Testfenster
     {
         return model()->index(zeile, int(spalte)).data().toString();
     }
+
+private:
+    QTemporaryDir m_ablage;
 };

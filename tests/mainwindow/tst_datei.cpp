@@ -30,12 +30,13 @@ int buchungszeilen(const QString &pfad)
 }
 
 // Closes the settings dialog once it runs modally; records whether it was shown.
-void schliesseEinstellungen(TfrmQorMain *w, bool *gezeigt)
+void schliesseEinstellungen(Testfenster &w, bool *gezeigt)
 {
-    QTimer::singleShot(0, w, [w, gezeigt] {
-        if (w->frmQorEinstell->isVisible()) {
+    TfrmQorEinstell *dialog = w.einstellungsdialog();
+    QTimer::singleShot(0, dialog, [dialog, gezeigt] {
+        if (dialog->isVisible()) {
             *gezeigt = true;
-            w->frmQorEinstell->reject();
+            dialog->reject();
         }
     });
 }
@@ -89,17 +90,17 @@ void TestDatei::keineFrageWennUnveraendert()
     SchreibeDatei(pfad("b.qor"), Buchdatei("Kasse B", "2023", {}));
     Testfenster w;
     w.dateidialoge.Antworten << pfad("a.qor") << pfad("b.qor");
-    w->A_DatOeffnen->trigger();
+    w.aktion("A_DatOeffnen")->trigger();
     QCOMPARE(w.buch().Name, QStringLiteral("Kasse A"));
     QCOMPARE(w->windowTitle(), QStringLiteral("Qorvik 12.0  -  a.qor"));
-    QCOMPARE(w->edName->text(), QStringLiteral("Kasse A"));
-    QCOMPARE(w->nedJahr->text(), QStringLiteral("2024"));
+    QCOMPARE(w.edName()->text(), QStringLiteral("Kasse A"));
+    QCOMPARE(w.nedJahr()->text(), QStringLiteral("2024"));
     QCOMPARE(w.zelle(0, Col::Bestand), QStringLiteral("10,00"));
-    QCOMPARE(w->AusgewaehlteZeile(), 1);
-    QCOMPARE(w->ediDatum->selectedText(), QStringLiteral("05.03"));
-    QCOMPARE(Testfenster::fokus(), w->ediDatum);
+    QCOMPARE(w.zeile(), 1);
+    QCOMPARE(w.ediDatum()->selectedText(), QStringLiteral("05.03"));
+    QCOMPARE(Testfenster::fokus(), w.ediDatum());
     QVERIFY(!w.buch().Geaendert);
-    w->A_DatOeffnen->trigger();
+    w.aktion("A_DatOeffnen")->trigger();
     QCOMPARE(w.buch().Name, QStringLiteral("Kasse B"));
     QVERIFY(w.meldungen.Meldungen.isEmpty());
     const TDateiDialog &dialog = w.dateidialoge.Aufrufe.last();
@@ -135,16 +136,16 @@ void TestDatei::speichernFrage()
     bool einstellungenGezeigt = false;
     if (befehl == "Öffnen") {
         w.dateidialoge.Antworten << pfad("b.qor");
-        w->A_DatOeffnen->trigger();
+        w.aktion("A_DatOeffnen")->trigger();
     } else if (befehl == "Zuletzt geöffnet") {
-        w->ZuletztGeoeffnetItems[1]->trigger();
+        w.zuletzt(1)->trigger();
     } else if (befehl == "Neu") {
-        schliesseEinstellungen(w.fenster.get(), &einstellungenGezeigt);
-        w->A_DatNeu->trigger();
+        schliesseEinstellungen(w, &einstellungenGezeigt);
+        w.aktion("A_DatNeu")->trigger();
     } else if (befehl == "Neues Jahr") {
-        w->A_DatNeuJahr->trigger();
+        w.aktion("A_DatNeuJahr")->trigger();
     } else {
-        w->A_DatBeenden->trigger();
+        w.aktion("A_DatBeenden")->trigger();
     }
 
     QCOMPARE(w.meldungen.Titel(), QStringList{"Speichern"});
@@ -187,7 +188,7 @@ void TestDatei::speichernNeuesBuch()
     QVERIFY(!w.buch().Geaendert);
     QCOMPARE(w->windowTitle(), QStringLiteral("Qorvik 12.0  -  neu.qor"));
     QCOMPARE(w->Einstellungen().ZuletztGeoeffnet[0], pfad("neu.qor"));
-    QVERIFY(w->menDatZuletztGeoeffnet->isEnabled());
+    QVERIFY(w.menDatZuletztGeoeffnet()->isEnabled());
 
     // A book with a file name is written without a dialog.
     w.buche(QStringLiteral("07.03"), QStringLiteral("5"), QString());
@@ -198,7 +199,7 @@ void TestDatei::speichernNeuesBuch()
 
     // Save under proposes the current name.
     w.dateidialoge.Antworten << QString();
-    w->A_DatSpeichernUnter->trigger();
+    w.aktion("A_DatSpeichernUnter")->trigger();
     QCOMPARE(w.dateidialoge.Aufrufe.last().Dateiname, QStringLiteral("neu.qor"));
 }
 
@@ -210,7 +211,7 @@ void TestDatei::ueberschreiben()
     const QString titel = w->windowTitle();
     w.dateidialoge.Antworten << pfad("x.qor");
     w.meldungen.Antworten << QMessageBox::No;
-    w->A_DatSpeichernUnter->trigger();
+    w.aktion("A_DatSpeichernUnter")->trigger();
     QCOMPARE(w.meldungen.Titel(), QStringList{"Speichern"});
     const TMeldung &frage = w.meldungen.Meldungen.first();
     QCOMPARE(frage.Symbol, QMessageBox::Question);
@@ -226,7 +227,7 @@ void TestDatei::ueberschreiben()
     // The book was never saved: "Speichern" asks for the name again; Ja overwrites.
     w.dateidialoge.Antworten << pfad("x.qor");
     w.meldungen.Antworten << QMessageBox::Yes;
-    w->A_DatSpeichern->trigger();
+    w.aktion("A_DatSpeichern")->trigger();
     QCOMPARE(w.dateidialoge.Aufrufe.size(), 2);
     QCOMPARE(buchungszeilen(pfad("x.qor")), 1);
     QVERIFY(!w.buch().Geaendert);
@@ -250,7 +251,7 @@ void TestDatei::endung()
     Testfenster w;
     w.buche(QStringLiteral("06.03"), QStringLiteral("5"), QString());
     w.dateidialoge.Antworten << pfad(gewaehlt);
-    w->A_DatSpeichernUnter->trigger();
+    w.aktion("A_DatSpeichernUnter")->trigger();
     QCOMPARE(QDir(m_tmp->path()).entryList(QDir::Files), QStringList{datei});
     QCOMPARE(w.buch().Dateiname, datei);
 }
@@ -262,7 +263,7 @@ void TestDatei::speichernFehlgeschlagen()
     w.buche(QStringLiteral("06.03"), QStringLiteral("5"), QString());
     const QString ziel = pfad("fehlt/x.qor");
     w.dateidialoge.Antworten << ziel;
-    w->A_DatSpeichernUnter->trigger();
+    w.aktion("A_DatSpeichernUnter")->trigger();
     QCOMPARE(w.meldungen.Titel(), QStringList{"Speichern"});
     const TMeldung &m = w.meldungen.Meldungen.first();
     QCOMPARE(m.Symbol, QMessageBox::Warning);
@@ -274,7 +275,7 @@ void TestDatei::speichernFehlgeschlagen()
 
     // The save question with Ja and a failed save does not let the command go on.
     w.meldungen.Antworten << QMessageBox::Yes;
-    w->A_DatBeenden->trigger();
+    w.aktion("A_DatBeenden")->trigger();
     QVERIFY(w->isVisible());
     QCOMPARE(w.meldungen.Titel(), (QStringList{"Speichern", "Speichern", "Speichern"}));
 }
@@ -309,7 +310,7 @@ void TestDatei::speichernFehlgeschlagenLaesstDateiGanz()
     if (probe.open(QIODevice::WriteOnly))
         QSKIP("no way to make a folder unwritable here");
 
-    w->A_DatSpeichern->trigger();
+    w.aktion("A_DatSpeichern")->trigger();
     QCOMPARE(w.meldungen.Titel(), QStringList{"Speichern"});
     QCOMPARE(LiesDatei(datei), alt);
     QVERIFY(w.buch().Geaendert);
@@ -329,7 +330,7 @@ void TestDatei::zuletztGeoeffnet()
     const auto &liste = w->Einstellungen().ZuletztGeoeffnet;
     for (int i = 0; i < AnzahlZuletztGeoeffnet; ++i) {
         QCOMPARE(liste[i], dateien[10 - i]);
-        QVERIFY(w->ZuletztGeoeffnetItems[i]->isVisible());
+        QVERIFY(w.zuletzt(i)->isVisible());
     }
     // Opening one again moves it to the top without a second entry.
     w->Oeffne(dateien[4]);
@@ -346,12 +347,12 @@ void TestDatei::zuletztGeoeffnet()
     // A missing file is ignored and stays in the list.
     QFile::remove(dateien[10]);
     const int index = int(std::find(liste.begin(), liste.end(), dateien[10]) - liste.begin());
-    w->ZuletztGeoeffnetItems[index]->trigger();
+    w.zuletzt(index)->trigger();
     QCOMPARE(w.buch().Name, QStringLiteral("Gross"));
     QCOMPARE(liste[index], dateien[10]);
     QVERIFY(w.meldungen.Meldungen.isEmpty());
     // A recent item opens its book.
-    w->ZuletztGeoeffnetItems[1]->trigger();
+    w.zuletzt(1)->trigger();
     QCOMPARE(w.buch().Name, QStringLiteral("Buch 4"));
 }
 
@@ -365,14 +366,14 @@ void TestDatei::zuletztGeoeffnetNachSpeichernUnter()
     w->Oeffne(pfad("b.qor"));
     w->Oeffne(pfad("a.qor"));
     bool gezeigt = false;
-    schliesseEinstellungen(w.fenster.get(), &gezeigt);
-    w->A_DatNeu->trigger();
+    schliesseEinstellungen(w, &gezeigt);
+    w.aktion("A_DatNeu")->trigger();
     QVERIFY(gezeigt);
     QApplication::setActiveWindow(w.fenster.get());
     w.buche(QStringLiteral("06.03"), QStringLiteral("5"), QString());
     w.meldungen.Antworten << QMessageBox::Yes;
     w.dateidialoge.Antworten << pfad("neu.qor");
-    w->ZuletztGeoeffnetItems[1]->trigger();
+    w.zuletzt(1)->trigger();
     QCOMPARE(buchungszeilen(pfad("neu.qor")), 1);
     QCOMPARE(w.buch().Name, QStringLiteral("Kasse B"));
     QCOMPARE(w->Einstellungen().ZuletztGeoeffnet[0], pfad("b.qor"));
@@ -399,18 +400,18 @@ void TestDatei::neuesJahr()
                   Buchdatei(name, jahr, {"S;200,00;;05.03.;Einlage", "H;50,00;4930;06.03.;Papier"}, "CHF"));
     Testfenster w;
     w->Oeffne(pfad("alt.qor"));
-    w.buch().Nummerierung = 7;
-    w.buch().Geaendert = false;
-    w->A_DatNeuJahr->trigger();
+    w.setzeNummerierung(7);
+    w.alsGespeichert();
+    w.aktion("A_DatNeuJahr")->trigger();
     QVERIFY(w.meldungen.Meldungen.isEmpty());
     QCOMPARE(w.buch().Name, name);
-    QCOMPARE(w->edName->text(), name);
+    QCOMPARE(w.edName()->text(), name);
     QCOMPARE(w.buch().Jahr, neuesJahr);
-    QCOMPARE(w->nedJahr->text(), neuesJahr);
+    QCOMPARE(w.nedJahr()->text(), neuesJahr);
     QCOMPARE(w.buch().Anfangsbestand, Betrag(1500000));
-    QCOMPARE(w->nedAnfangsbestand->text(), QStringLiteral("150,00"));
+    QCOMPARE(w.nedAnfangsbestand()->text(), QStringLiteral("150,00"));
     QCOMPARE(w.buch().Waehrung, QStringLiteral("CHF"));
-    QCOMPARE(w->lblWaehrung->text(), QStringLiteral("CHF"));
+    QCOMPARE(w.lblWaehrung()->text(), QStringLiteral("CHF"));
     QCOMPARE(w.buch().Funktionstasten[4].Konto, QStringLiteral("4910"));
     QVERIFY(w.buch().Funktionstasten[4].AutoEnter);
     QVERIFY(w.buch().Buchungen.isEmpty());
@@ -430,10 +431,10 @@ void TestDatei::oeffnenFehlgeschlagen()
     SchreibeDatei(pfad("kaputt.qor"), kaputt);
     Testfenster w;
     w.buche(QStringLiteral("06.03"), QStringLiteral("5"), QString());
-    w.buch().Geaendert = false;
+    w.alsGespeichert();
     const TKassenbuch vorher = w.buch();
     w.dateidialoge.Antworten << pfad("kaputt.qor");
-    w->A_DatOeffnen->trigger();
+    w.aktion("A_DatOeffnen")->trigger();
     QCOMPARE(w.meldungen.Titel(), QStringList{"Öffnen"});
     const TMeldung &m = w.meldungen.Meldungen.first();
     QCOMPARE(m.Symbol, QMessageBox::Critical);
@@ -512,11 +513,11 @@ void TestDatei::einstellungen()
     w.buche(QStringLiteral("06.03"), QStringLiteral("5"), QString());
     w.buche(QStringLiteral("07.03"), QStringLiteral("5"), QString());
     w.taste(Qt::Key_Up);
-    w->nedEin->setText(QStringLiteral("3"));
-    w.buch().Geaendert = false;
+    w.nedEin()->setText(QStringLiteral("3"));
+    w.alsGespeichert();
     bool gezeigt = false;
     QTimer::singleShot(0, w.fenster.get(), [&] {
-        TfrmQorEinstell *d = w->frmQorEinstell;
+        TfrmQorEinstell *d = w.einstellungsdialog();
         gezeigt = d->isVisible();
         d->cbZeilenFarbig->setChecked(false);
         if (!nurFarben) {
@@ -530,16 +531,16 @@ void TestDatei::einstellungen()
         else
             d->reject();
     });
-    w->A_DatEinstellungen->trigger();
+    w.aktion("A_DatEinstellungen")->trigger();
     QVERIFY(gezeigt);
     // Whatever the answer: the entry row was reset and the date field has the focus.
-    QVERIFY(w->nedEin->text().isEmpty());
-    QCOMPARE(w->ediDatum->text(), QStringLiteral("06.03"));
-    QCOMPARE(w->focusWidget(), w->ediDatum);
-    QCOMPARE(w->nedEin->Matrix(), alles ? QStringLiteral("99999999") : QStringLiteral("999999,99"));
-    QCOMPARE(w->nedAus->Matrix(), w->nedEin->Matrix());
-    QCOMPARE(w->nedAnfangsbestand->Matrix(), alles ? QStringLiteral("-999999,99") : QStringLiteral("999999,99"));
-    QCOMPARE(w->lblWaehrung->text(), alles ? QStringLiteral("CHF") : QStringLiteral("EUR"));
+    QVERIFY(w.nedEin()->text().isEmpty());
+    QCOMPARE(w.ediDatum()->text(), QStringLiteral("06.03"));
+    QCOMPARE(w->focusWidget(), w.ediDatum());
+    QCOMPARE(w.nedEin()->Matrix(), alles ? QStringLiteral("99999999") : QStringLiteral("999999,99"));
+    QCOMPARE(w.nedAus()->Matrix(), w.nedEin()->Matrix());
+    QCOMPARE(w.nedAnfangsbestand()->Matrix(), alles ? QStringLiteral("-999999,99") : QStringLiteral("999999,99"));
+    QCOMPARE(w.lblWaehrung()->text(), alles ? QStringLiteral("CHF") : QStringLiteral("EUR"));
     QCOMPARE(w.zelle(0, Col::Nr), alles ? QStringLiteral("100") : QStringLiteral("1"));
     QCOMPARE(w.zelle(1, Col::Nr), alles ? QStringLiteral("101") : QStringLiteral("2"));
     // Row colours are a program setting: the journal is redrawn, the book stays unchanged.
@@ -548,7 +549,7 @@ void TestDatei::einstellungen()
     if (alles) {
         // Amounts are now typed as cents.
         QApplication::setActiveWindow(w.fenster.get());
-        w->WaehleZeile(2);
+        w.lvListe()->WaehleZeile(2);
         w.buche(QStringLiteral("08.03"), QStringLiteral("1250"), QString());
         QCOMPARE(w.zelle(2, Col::Einnahmen), QStringLiteral("12,50"));
     }
@@ -557,20 +558,23 @@ void TestDatei::einstellungen()
 void TestDatei::neuZeigtDateieinstellungen()
 {
     Testfenster w;
-    w.buch().Waehrung = QStringLiteral("CHF");
-    w.buch().Minuswarnung = false;
-    w->frmQorEinstell->PageControl->setCurrentWidget(w->frmQorEinstell->tsProgrammeinstellungen);
+    TDateieinstellungen werte = w.dateieinstellungen();
+    werte.Waehrung = QStringLiteral("CHF");
+    w.dokument().SetzeDateieinstellungen(werte);
+    w.dokument().SetzeMinuswarnung(false);
+    w.alsGespeichert();
+    w.einstellungsdialog()->PageControl->setCurrentWidget(w.einstellungsdialog()->tsProgrammeinstellungen);
     QWidget *seite = nullptr;
     QTimer::singleShot(0, w.fenster.get(), [&] {
-        seite = w->frmQorEinstell->PageControl->currentWidget();
-        w->frmQorEinstell->reject();
+        seite = w.einstellungsdialog()->PageControl->currentWidget();
+        w.einstellungsdialog()->reject();
     });
-    w->A_DatNeu->trigger();
-    QCOMPARE(seite, w->frmQorEinstell->tsDateieinstellungen);
+    w.aktion("A_DatNeu")->trigger();
+    QCOMPARE(seite, w.einstellungsdialog()->tsDateieinstellungen);
     QVERIFY(w.meldungen.Meldungen.isEmpty());
     // The new book is named first: the entry row stays empty and the name field has the focus.
-    QCOMPARE(w->focusWidget(), w->edName);
-    QCOMPARE(w->ediDatum->text(), QString());
+    QCOMPARE(w->focusWidget(), w.edName());
+    QCOMPARE(w.ediDatum()->text(), QString());
     QCOMPARE(w.buch().Waehrung, QStringLiteral("CHF"));
     QVERIFY(w.buch().Minuswarnung);
     QVERIFY(!w.buch().Geaendert);
@@ -588,8 +592,8 @@ void TestDatei::altesBuchMitMinusAnfangsbestand()
     Testfenster w;
     w->Oeffne(pfad("alt.qor"));
     QVERIFY(w.buch().Minuswarnung);
-    QCOMPARE(w->nedAnfangsbestand->text(), QStringLiteral("-50,00"));
-    w->nedAnfangsbestand->setFocus(Qt::TabFocusReason);
+    QCOMPARE(w.nedAnfangsbestand()->text(), QStringLiteral("-50,00"));
+    w.nedAnfangsbestand()->setFocus(Qt::TabFocusReason);
     w.taste(Qt::Key_Tab);
     QVERIFY(w.meldungen.Meldungen.isEmpty());
     QCOMPARE(w.buch().Anfangsbestand, Betrag(-500000));

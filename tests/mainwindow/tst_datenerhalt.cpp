@@ -45,20 +45,20 @@ void befehl(Testfenster &w, const QString &name, const QString &ziel = QString()
     if (name == QLatin1String("Strg+S")) {
         Testfenster::taste(Qt::Key_S, Qt::ControlModifier);
     } else if (name == QLatin1String("Beenden")) {
-        w->A_DatBeenden->trigger();
+        w.aktion("A_DatBeenden")->trigger();
     } else if (name == QStringLiteral("Öffnen")) {
         w.dateidialoge.Antworten << ziel;
-        w->A_DatOeffnen->trigger();
+        w.aktion("A_DatOeffnen")->trigger();
     } else if (name == QStringLiteral("Zuletzt geöffnet")) {
-        w->ZuletztGeoeffnetItems[1]->trigger();
+        w.zuletzt(1)->trigger();
     } else if (name == QLatin1String("Neu")) {
         QTimer::singleShot(0, w.fenster.get(), [&w] {
-            if (w->frmQorEinstell->isVisible())
-                w->frmQorEinstell->reject();
+            if (w.einstellungsdialog()->isVisible())
+                w.einstellungsdialog()->reject();
         });
-        w->A_DatNeu->trigger();
+        w.aktion("A_DatNeu")->trigger();
     } else if (name == QLatin1String("Neues Jahr")) {
-        w->A_DatNeuJahr->trigger();
+        w.aktion("A_DatNeuJahr")->trigger();
     } else {
         QFAIL("unknown command");
     }
@@ -134,14 +134,14 @@ void TestDatenerhalt::grosserAnfangsbestand()
     Testfenster w;
     w->Oeffne(pfad("a.qor"));
     if (neuesJahr)
-        w->A_DatNeuJahr->trigger();
+        w.aktion("A_DatNeuJahr")->trigger();
     // Enter through name, year and opening balance.
-    w->edName->setFocus(Qt::TabFocusReason);
+    w.edName()->setFocus(Qt::TabFocusReason);
     spiele("<Enter> <Enter> <Enter>");
-    QCOMPARE(Testfenster::fokus(), w->ediDatum);
+    QCOMPARE(Testfenster::fokus(), w.ediDatum());
     QVERIFY(w.meldungen.Meldungen.isEmpty());
     QCOMPARE(w.buch().Anfangsbestand, erwartet);
-    QTEST(w->nedAnfangsbestand->text(), "feld");
+    QTEST(w.nedAnfangsbestand()->text(), "feld");
 }
 
 void TestDatenerhalt::kopfeingabeVorBefehl_data()
@@ -200,7 +200,7 @@ void TestDatenerhalt::kopfeingabeVorBefehl()
     Testfenster w;
     w->Oeffne(pfad("b.qor"));
     w->Oeffne(pfad("a.qor"));
-    (feld == QLatin1String("jahr") ? static_cast<QWidget *>(w->nedJahr) : w->nedAnfangsbestand)
+    (feld == QLatin1String("jahr") ? static_cast<QWidget *>(w.nedJahr()) : w.nedAnfangsbestand())
         ->setFocus(Qt::TabFocusReason);
     Testfenster::tippe(getippt);
     if (antwort)
@@ -230,16 +230,16 @@ void TestDatenerhalt::leerenBeendetBearbeiten()
     w.buche(QStringLiteral("06.03"), QStringLiteral("20"), QString());
     spiele("<Pos1>");
     Testfenster::taste(Qt::Key_B);
-    QVERIFY(w->BearbeitenModus);
+    QVERIFY(w->BearbeitenModus());
     QTimer::singleShot(0, w.fenster.get(), [&w, ok] {
         if (ok)
-            w->frmQorEinstell->btnOk->click();
+            w.einstellungsdialog()->btnOk->click();
         else
-            w->frmQorEinstell->reject();
+            w.einstellungsdialog()->reject();
     });
-    w->A_DatEinstellungen->trigger();
+    w.aktion("A_DatEinstellungen")->trigger();
     QApplication::setActiveWindow(w.fenster.get());
-    QVERIFY(!w->BearbeitenModus);
+    QVERIFY(!w->BearbeitenModus());
 
     // A new booking is inserted; it does not replace the one that was being edited.
     w.buche(QStringLiteral("01.03"), QStringLiteral("5"), QString());
@@ -263,7 +263,7 @@ void TestDatenerhalt::oeffnenImAnfangsbestand()
     Testfenster w;
     w->Oeffne(pfad("b.qor"));
     w->Oeffne(pfad("a.qor"));
-    w->nedAnfangsbestand->setFocus(Qt::TabFocusReason);
+    w.nedAnfangsbestand()->setFocus(Qt::TabFocusReason);
 
     ::befehl(w, befehl, pfad("b.qor"));
 
@@ -271,7 +271,7 @@ void TestDatenerhalt::oeffnenImAnfangsbestand()
     QVERIFY(!w.buch().Geaendert);
     if (befehl != QLatin1String("Neu"))
         QCOMPARE(w.buch().Anfangsbestand, Betrag(12345670000));
-    w->A_DatBeenden->trigger();
+    w.aktion("A_DatBeenden")->trigger();
     QVERIFY(w.meldungen.Meldungen.isEmpty());
     QVERIFY(!w->isVisible());
 }
@@ -302,7 +302,7 @@ void TestDatenerhalt::langeTexteAusDatei()
     SchreibeDatei(pfad("a.qor"), Buchdatei(name, "2024", {buchung}));
     Testfenster w;
     w->Oeffne(pfad("a.qor"));
-    QCOMPARE(w->edName->text(), name);
+    QCOMPARE(w.edName()->text(), name);
     // Edit the booking's amount only, then save.
     spiele("<Pos1>");
     Testfenster::taste(Qt::Key_B);
@@ -328,11 +328,11 @@ void TestDatenerhalt::jahrAusDatei()
     SchreibeDatei(pfad("a.qor"), Buchdatei("Kasse", jahr, {"S;10,00;;05.03.;Einlage"}));
     Testfenster w;
     w->Oeffne(pfad("a.qor"));
-    QCOMPARE(w->nedJahr->text(), jahr);
+    QCOMPARE(w.nedJahr()->text(), jahr);
     QCOMPARE(w.buch().Jahr, jahr);
     QVERIFY(!w.buch().Geaendert);
     // Passing through the field neither asks nor changes anything.
-    w->nedJahr->setFocus(Qt::TabFocusReason);
+    w.nedJahr()->setFocus(Qt::TabFocusReason);
     spiele("<Tab>");
     QVERIFY(w.meldungen.Meldungen.isEmpty());
     QCOMPARE(w.buch().Jahr, jahr);
@@ -366,7 +366,7 @@ void TestDatenerhalt::getipptesBleibt()
     QFETCH(QStringList, titel);
     Testfenster w;
     w.buche(QStringLiteral("10.03"), QStringLiteral("100"), QString());
-    QCOMPARE(Testfenster::fokus(), w->ediDatum);
+    QCOMPARE(Testfenster::fokus(), w.ediDatum());
 
     spiele(tasten);
 
@@ -413,8 +413,8 @@ void TestDatenerhalt::ungebuchteEingabe()
         QCOMPARE(w.buch().Dateiname == QLatin1String("a.qor"), !verworfen);
     if (!verworfen) {
         QCOMPARE(w.meldungen.Meldungen.size(), 1);
-        QCOMPARE(w->nedEin->text(), QStringLiteral("5,00"));
-        QCOMPARE(w->ediText->text(), QStringLiteral("Porto"));
+        QCOMPARE(w.nedEin()->text(), QStringLiteral("5,00"));
+        QCOMPARE(w.ediText()->text(), QStringLiteral("Porto"));
         QCOMPARE(w.buch().Buchungen.size(), 1);
     }
 }
@@ -427,26 +427,26 @@ void TestDatenerhalt::bearbeitenSichtbarUndAbbrechbar()
     auto *datumKopf = w->findChild<QLabel *>(QStringLiteral("pnlEinDatum"));
     QVERIFY(datumKopf);
     const QString kopf = datumKopf->text();
-    const auto auswahl = [&w] { return w->lvListe->palette().color(QPalette::Active, QPalette::Highlight); };
+    const auto auswahl = [&w] { return w.lvListe()->palette().color(QPalette::Active, QPalette::Highlight); };
     const QColor farbe = auswahl();
 
     spiele("<Pos1>");
     Testfenster::taste(Qt::Key_Down);
     Testfenster::taste(Qt::Key_B);
-    QVERIFY(w->BearbeitenModus);
+    QVERIFY(w->BearbeitenModus());
     // The entry row names the booking being edited, and its journal row is drawn in another colour.
     QVERIFY(datumKopf->text().contains(QStringLiteral("Nr. 2")));
     QVERIFY(auswahl() != farbe);
 
     // Escape leaves edit mode and restores the entry row.
     spiele("<Esc>");
-    QVERIFY(!w->BearbeitenModus);
+    QVERIFY(!w->BearbeitenModus());
     QCOMPARE(datumKopf->text(), kopf);
     QCOMPARE(auswahl(), farbe);
-    QVERIFY(w->nedEin->text().isEmpty());
-    QVERIFY(w->ediText->text().isEmpty());
-    QCOMPARE(w->ediDatum->text(), QStringLiteral("05.03"));
-    QCOMPARE(Testfenster::fokus(), w->ediDatum);
+    QVERIFY(w.nedEin()->text().isEmpty());
+    QVERIFY(w.ediText()->text().isEmpty());
+    QCOMPARE(w.ediDatum()->text(), QStringLiteral("05.03"));
+    QCOMPARE(Testfenster::fokus(), w.ediDatum());
     QCOMPARE(w.zelle(1, Col::Einnahmen), QStringLiteral("20,00"));
 }
 
@@ -465,12 +465,12 @@ void TestDatenerhalt::speichernFreigegeben()
     QFETCH(QString, weg);
     Testfenster w;
     if (weg == QLatin1String("Name")) {
-        w->edName->setFocus(Qt::TabFocusReason);
+        w.edName()->setFocus(Qt::TabFocusReason);
         spiele("Kasse");
     } else if (weg == QLatin1String("Neues Jahr")) {
         w.buche(QStringLiteral("05.03"), QStringLiteral("10"), QString());
-        w.buch().Geaendert = false;
-        w->A_DatNeuJahr->trigger();
+        w.alsGespeichert();
+        w.aktion("A_DatNeuJahr")->trigger();
     } else if (weg == QStringLiteral("Löschen")) {
         w.buche(QStringLiteral("05.03"), QStringLiteral("10"), QString());
         spiele("<Pos1>");
@@ -478,8 +478,8 @@ void TestDatenerhalt::speichernFreigegeben()
         Testfenster::taste(Qt::Key_L);
         QVERIFY(w.buch().Buchungen.isEmpty());
     }
-    QTEST(w->A_DatSpeichern->isEnabled(), "freigegeben");
-    QTEST(w->A_DatSpeichernUnter->isEnabled(), "freigegeben");
+    QTEST(w.aktion("A_DatSpeichern")->isEnabled(), "freigegeben");
+    QTEST(w.aktion("A_DatSpeichernUnter")->isEnabled(), "freigegeben");
 }
 
 QTEST_MAIN(TestDatenerhalt)

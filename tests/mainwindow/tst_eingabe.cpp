@@ -86,9 +86,9 @@ void TestEingabe::datumTastenfilter()
     QFETCH(QString, getippt);
     QFETCH(QString, text);
     Testfenster w;
-    w->ediDatum->setFocus(Qt::TabFocusReason);
+    w.ediDatum()->setFocus(Qt::TabFocusReason);
     w.tippe(getippt);
-    QCOMPARE(w->ediDatum->text(), text);
+    QCOMPARE(w.ediDatum()->text(), text);
 }
 
 void TestEingabe::datumErgaenzung_data()
@@ -124,13 +124,13 @@ void TestEingabe::datumErgaenzung()
     QFETCH(bool, unzulaessig);
     Testfenster w;
     vorbuchen(w, vorher);
-    w->nedJahr->setFocus(Qt::TabFocusReason);
+    w.nedJahr()->setFocus(Qt::TabFocusReason);
     w.tippe(jahr);
-    w->ediDatum->setFocus(Qt::TabFocusReason);
-    w->ediDatum->clear();
+    w.ediDatum()->setFocus(Qt::TabFocusReason);
+    w.ediDatum()->clear();
     w.tippe(getippt);
     w.taste(Qt::Key_Return);
-    QCOMPARE(w->ediDatum->text(), datum);
+    QCOMPARE(w.ediDatum()->text(), datum);
     if (unzulaessig) {
         QCOMPARE(w.meldungen.Meldungen.size(), 1);
         const TMeldung &m = w.meldungen.Meldungen.first();
@@ -139,31 +139,31 @@ void TestEingabe::datumErgaenzung()
         QCOMPARE(m.Symbol, QMessageBox::Critical);
         QCOMPARE(m.Knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(m.Text, QStringLiteral("Unzulässiges Datum."));
-        QCOMPARE(Testfenster::fokus(), w->ediDatum);
+        QCOMPARE(Testfenster::fokus(), w.ediDatum());
     } else {
         QVERIFY(w.meldungen.Meldungen.isEmpty());
-        QCOMPARE(Testfenster::fokus(), w->nedEin);
+        QCOMPARE(Testfenster::fokus(), w.nedEin());
     }
 }
 
 void TestEingabe::eingefuegterTextIstKeinDatum()
 {
     Testfenster w;
-    w->ediDatum->setFocus(Qt::TabFocusReason);
+    w.ediDatum()->setFocus(Qt::TabFocusReason);
     QApplication::clipboard()->setText(QStringLiteral("ab.c"));
-    w->ediDatum->paste();
+    w.ediDatum()->paste();
     w.taste(Qt::Key_Return);
     QCOMPARE(w.meldungen.Titel(), QStringList{"Datum"});
     QCOMPARE(w.meldungen.Meldungen.first().Text, QStringLiteral("Unzulässiges Datum."));
-    QCOMPARE(Testfenster::fokus(), w->ediDatum);
+    QCOMPARE(Testfenster::fokus(), w.ediDatum());
 
     // Trying to book with that text books nothing: every way out names the date again.
-    w->nedEin->setText(QStringLiteral("5"));
-    w->ediText->setFocus(Qt::TabFocusReason);
+    w.nedEin()->setText(QStringLiteral("5"));
+    w.ediText()->setFocus(Qt::TabFocusReason);
     w.taste(Qt::Key_Return);
     QCOMPARE(w.meldungen.Titel().count(QStringLiteral("Datum")), w.meldungen.Meldungen.size());
     QVERIFY(w.buch().Buchungen.isEmpty());
-    QCOMPARE(Testfenster::fokus(), w->ediDatum);
+    QCOMPARE(Testfenster::fokus(), w.ediDatum());
 }
 
 void TestEingabe::betraege_data()
@@ -303,7 +303,7 @@ void TestEingabe::pruefungen()
     QVERIFY(w.meldungen.Meldungen.isEmpty());
     for (int i = 0; i < hoch; ++i)
         w.taste(Qt::Key_Up);
-    const int zeile = w->AusgewaehlteZeile();
+    const int zeile = w.zeile();
     if (antwort)
         w.meldungen.Antworten << QMessageBox::StandardButton(antwort);
 
@@ -319,14 +319,14 @@ void TestEingabe::pruefungen()
     const bool gebucht = daten.size() > vorher.size();
     if (!gebucht) {
         // A refused booking keeps what was typed and the selection.
-        QCOMPARE(w->AusgewaehlteZeile(), zeile);
-        QCOMPARE(w->ediText->text(), QStringLiteral("Test"));
-        QCOMPARE(w->numKonto->text(), QStringLiteral("4711"));
-        QCOMPARE(w->nedAus->text().isEmpty(), aus.isEmpty());
-        QCOMPARE(w->nedEin->text().isEmpty(), ein.isEmpty());
+        QCOMPARE(w.zeile(), zeile);
+        QCOMPARE(w.ediText()->text(), QStringLiteral("Test"));
+        QCOMPARE(w.numKonto()->text(), QStringLiteral("4711"));
+        QCOMPARE(w.nedAus()->text().isEmpty(), aus.isEmpty());
+        QCOMPARE(w.nedEin()->text().isEmpty(), ein.isEmpty());
     } else {
-        QCOMPARE(w->AusgewaehlteZeile(), zeile + 1);
-        QVERIFY(w->ediText->text().isEmpty());
+        QCOMPARE(w.zeile(), zeile + 1);
+        QVERIFY(w.ediText()->text().isEmpty());
         QCOMPARE(w.buch().Buchungen.at(zeile).Konto, QStringLiteral("4711"));
     }
     if (titel.isEmpty())
@@ -338,11 +338,11 @@ void TestEingabe::pruefungen()
         QCOMPARE(m.Symbol, QMessageBox::Warning);
         QCOMPARE(m.Knoepfe, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(m.Vorgabe, QMessageBox::No);
-        QCOMPARE(Testfenster::fokus(), gebucht ? w->ediDatum : w->ediText);
+        QCOMPARE(Testfenster::fokus(), gebucht ? w.ediDatum() : w.ediText());
     } else {
         QCOMPARE(m.Symbol, QMessageBox::Critical);
         QCOMPARE(m.Knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QWidget *erwartet = titel.first() == "Datum" ? static_cast<QWidget *>(w->ediDatum) : w->nedEin;
+        QWidget *erwartet = titel.first() == "Datum" ? static_cast<QWidget *>(w.ediDatum()) : w.nedEin();
         QCOMPARE(Testfenster::fokus(), erwartet);
     }
 }
@@ -353,7 +353,7 @@ void TestEingabe::einfuegenZwischenBuchungen()
     w.buche(QStringLiteral("01.03"), QStringLiteral("100"), QString());
     w.buche(QStringLiteral("10.03"), QString(), QStringLiteral("50"));
     w.taste(Qt::Key_Up); // in front of 10.03
-    QCOMPARE(w->ediDatum->text(), QStringLiteral("01.03"));
+    QCOMPARE(w.ediDatum()->text(), QStringLiteral("01.03"));
     w.buche(QStringLiteral("05.03"), QStringLiteral("20"), QString(), QStringLiteral("8400"), QStringLiteral("Mitte"));
     QCOMPARE(w.model()->rowCount(), 4);
     const QStringList nr{w.zelle(0, Col::Nr), w.zelle(1, Col::Nr), w.zelle(2, Col::Nr), w.zelle(3, Col::Nr)};
@@ -364,7 +364,7 @@ void TestEingabe::einfuegenZwischenBuchungen()
     QCOMPARE(w.zelle(1, Col::Bestand), QStringLiteral("120,00"));
     QCOMPARE(w.zelle(2, Col::Bestand), QStringLiteral("70,00"));
     // The next booking goes in after the new one.
-    QCOMPARE(w->AusgewaehlteZeile(), 2);
+    QCOMPARE(w.zeile(), 2);
     QVERIFY(w.buch().Geaendert);
 }
 
@@ -372,12 +372,12 @@ void TestEingabe::nachBuchungBleibtDatum()
 {
     Testfenster w;
     w.buche(QStringLiteral("7.4"), QStringLiteral("1"), QString());
-    QCOMPARE(Testfenster::fokus(), w->ediDatum);
-    QCOMPARE(w->ediDatum->text(), QStringLiteral("07.04"));
-    QCOMPARE(w->ediDatum->selectedText(), QStringLiteral("07.04"));
+    QCOMPARE(Testfenster::fokus(), w.ediDatum());
+    QCOMPARE(w.ediDatum()->text(), QStringLiteral("07.04"));
+    QCOMPARE(w.ediDatum()->selectedText(), QStringLiteral("07.04"));
     w.taste(Qt::Key_Return);
-    QCOMPARE(Testfenster::fokus(), w->nedEin);
-    QCOMPARE(w->ediDatum->text(), QStringLiteral("07.04"));
+    QCOMPARE(Testfenster::fokus(), w.nedEin());
+    QCOMPARE(w.ediDatum()->text(), QStringLiteral("07.04"));
 }
 
 void TestEingabe::navigation_data()
@@ -408,53 +408,53 @@ void TestEingabe::navigation()
     w.buche(QStringLiteral("05.02"), QStringLiteral("10"), QString());
     w.buche(QStringLiteral("09.03"), QStringLiteral("10"), QString());
     // Half-typed fields are emptied by a move.
-    w->nedEin->setText(QStringLiteral("3"));
-    w->ediText->setText(QStringLiteral("weg"));
+    w.nedEin()->setText(QStringLiteral("3"));
+    w.ediText()->setText(QStringLiteral("weg"));
     for (int t : tasten)
         w.taste(Qt::Key(t));
-    QCOMPARE(w->AusgewaehlteZeile(), zeile);
+    QCOMPARE(w.zeile(), zeile);
     QCOMPARE(w.model()->MarkierteZeile(), zeile);
-    QCOMPARE(w->ediDatum->text(), datum);
-    QVERIFY(w->nedEin->text().isEmpty());
-    QVERIFY(w->ediText->text().isEmpty());
-    QCOMPARE(Testfenster::fokus(), w->ediDatum);
+    QCOMPARE(w.ediDatum()->text(), datum);
+    QVERIFY(w.nedEin()->text().isEmpty());
+    QVERIFY(w.ediText()->text().isEmpty());
+    QCOMPARE(Testfenster::fokus(), w.ediDatum());
 }
 
 void TestEingabe::sprungmarke()
 {
     Testfenster w;
-    w->ediDatum->setFocus(Qt::TabFocusReason);
+    w.ediDatum()->setFocus(Qt::TabFocusReason);
     w.tippe(QStringLiteral("3"));
     w.taste(Qt::Key_Return);
     // An income confirmed with Enter skips the expense field.
     w.tippe(QStringLiteral("5"));
     w.taste(Qt::Key_Return);
-    QCOMPARE(Testfenster::fokus(), w->numKonto);
-    QCOMPARE(w->nedEin->Tag, 0);
+    QCOMPARE(Testfenster::fokus(), w.numKonto());
+    QCOMPARE(w.nedEin()->Tag, 0);
     // Back into the expense field with Tab: passing through keeps the income.
     w.taste(Qt::Key_Backtab);
-    QCOMPARE(Testfenster::fokus(), w->nedAus);
-    QCOMPARE(w->nedEin->text(), QStringLiteral("5,00"));
+    QCOMPARE(Testfenster::fokus(), w.nedAus());
+    QCOMPARE(w.nedEin()->text(), QStringLiteral("5,00"));
     // Typing an expense empties the income.
     w.tippe(QStringLiteral("4"));
-    QVERIFY(w->nedEin->text().isEmpty());
+    QVERIFY(w.nedEin()->text().isEmpty());
     // Typing an income empties the expense.
     w.taste(Qt::Key_Backtab);
-    QCOMPARE(Testfenster::fokus(), w->nedEin);
-    QCOMPARE(w->nedAus->text(), QStringLiteral("4,00"));
+    QCOMPARE(Testfenster::fokus(), w.nedEin());
+    QCOMPARE(w.nedAus()->text(), QStringLiteral("4,00"));
     w.tippe(QStringLiteral("6"));
-    QVERIFY(w->nedAus->text().isEmpty());
+    QVERIFY(w.nedAus()->text().isEmpty());
     // Enter on an empty income does not skip.
-    w->nedEin->clear();
+    w.nedEin()->clear();
     w.taste(Qt::Key_Return);
-    QCOMPARE(Testfenster::fokus(), w->nedAus);
+    QCOMPARE(Testfenster::fokus(), w.nedAus());
     // The keypad minus in the income field goes to the expense field and types nothing.
     w.taste(Qt::Key_Backtab);
     w.tippe(QStringLiteral("7"));
     w.taste(Qt::Key_Minus, Qt::KeypadModifier);
-    QCOMPARE(Testfenster::fokus(), w->nedAus);
-    QVERIFY(w->nedAus->text().isEmpty());
-    QCOMPARE(w->nedEin->text(), QStringLiteral("7,00"));
+    QCOMPARE(Testfenster::fokus(), w.nedAus());
+    QVERIFY(w.nedAus()->text().isEmpty());
+    QCOMPARE(w.nedEin()->text(), QStringLiteral("7,00"));
 }
 
 void TestEingabe::funktionstasten_data()
@@ -476,59 +476,61 @@ void TestEingabe::funktionstasten()
     QFETCH(int, modifiers);
     QFETCH(int, belegung);
     Testfenster w;
+    TFunktionstasten tasten;
     for (int n = 1; n <= AnzahlFunktionstasten; ++n)
-        w.buch().Funktionstasten[n - 1] = {QStringLiteral("Text %1").arg(n), QString::number(4000 + n), false};
-    w.buch().Funktionstasten[2] = {QStringLiteral("Ohne Nummer"), QStringLiteral("12a"), false};
+        tasten[n - 1] = {QStringLiteral("Text %1").arg(n), QString::number(4000 + n), false};
+    tasten[2] = {QStringLiteral("Ohne Nummer"), QStringLiteral("12a"), false};
+    w.dokument().SetzeFunktionstasten(tasten);
 
-    w->ediDatum->setFocus(Qt::TabFocusReason);
+    w.ediDatum()->setFocus(Qt::TabFocusReason);
     w.tippe(QStringLiteral("3"));
     w.taste(Qt::Key_Return);
     w.tippe(QStringLiteral("5"));
     w.taste(Qt::Key_Return);
-    QCOMPARE(Testfenster::fokus(), w->numKonto);
+    QCOMPARE(Testfenster::fokus(), w.numKonto());
     w.tippe(QStringLiteral("99"));
     w.taste(Qt::Key(taste), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(w->numKonto->text(), QString::number(4000 + belegung));
-    QCOMPARE(w->ediText->text(), QStringLiteral("Text %1").arg(belegung));
-    QCOMPARE(Testfenster::fokus(), w->ediText);
-    QCOMPARE(w->ediText->cursorPosition(), w->ediText->text().size());
+    QCOMPARE(w.numKonto()->text(), QString::number(4000 + belegung));
+    QCOMPARE(w.ediText()->text(), QStringLiteral("Text %1").arg(belegung));
+    QCOMPARE(Testfenster::fokus(), w.ediText());
+    QCOMPARE(w.ediText()->cursorPosition(), w.ediText()->text().size());
     QVERIFY(w.buch().Buchungen.isEmpty());
     QVERIFY(w.meldungen.Meldungen.isEmpty());
 
     // An account with other characters than digits is refused by the field: it keeps its text.
-    w->numKonto->setFocus(Qt::TabFocusReason);
+    w.numKonto()->setFocus(Qt::TabFocusReason);
     w.taste(Qt::Key_F3);
-    QCOMPARE(w->numKonto->text(), QString::number(4000 + belegung));
-    QCOMPARE(w->ediText->text(), QStringLiteral("Ohne Nummer"));
+    QCOMPARE(w.numKonto()->text(), QString::number(4000 + belegung));
+    QCOMPARE(w.ediText()->text(), QStringLiteral("Ohne Nummer"));
 
     // With AutoEnter the booking is committed at once.
-    w.buch().Funktionstasten[belegung - 1].AutoEnter = true;
-    w->numKonto->setFocus(Qt::TabFocusReason);
+    w.setzeTaste(belegung, {QStringLiteral("Text %1").arg(belegung), QString::number(4000 + belegung), true});
+    w.numKonto()->setFocus(Qt::TabFocusReason);
     w.taste(Qt::Key(taste), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(w.buch().Buchungen.size(), 1);
     QCOMPARE(w.zelle(0, Col::Konto), QString::number(4000 + belegung));
     QCOMPARE(w.zelle(0, Col::Text), QStringLiteral("Text %1").arg(belegung));
     QCOMPARE(w.zelle(0, Col::Einnahmen), QStringLiteral("5,00"));
     QCOMPARE(w.zelle(0, Col::Datum), QStringLiteral("03.01."));
-    QCOMPARE(Testfenster::fokus(), w->ediDatum);
+    QCOMPARE(Testfenster::fokus(), w.ediDatum());
 }
 
 void TestEingabe::autoEnterOhneBetragUndOhneDatum()
 {
     Testfenster w;
-    w.buch().Funktionstasten[4] = {QStringLiteral("Porto"), QStringLiteral("4910"), true};
+    w.setzeTaste(5, {QStringLiteral("Porto"), QStringLiteral("4910"), true});
     // Without an amount: the amount message, focus to the income field.
-    w->numKonto->setFocus(Qt::TabFocusReason);
+    w.numKonto()->setFocus(Qt::TabFocusReason);
     w.taste(Qt::Key_F5);
     QCOMPARE(w.meldungen.Titel(), QStringList{"Betrag"});
-    QCOMPARE(Testfenster::fokus(), w->nedEin);
+    QCOMPARE(Testfenster::fokus(), w.nedEin());
     // With an amount but a date field never filled in: the date message, nothing booked.
     w.tippe(QStringLiteral("5"));
-    w->numKonto->setFocus(Qt::TabFocusReason);
+    w.numKonto()->setFocus(Qt::TabFocusReason);
     w.taste(Qt::Key_F5);
     QCOMPARE(w.meldungen.Titel(), (QStringList{"Betrag", "Datum"}));
     QCOMPARE(w.meldungen.Meldungen.last().Text, QStringLiteral("Unzulässiges Datum."));
-    QCOMPARE(Testfenster::fokus(), w->ediDatum);
+    QCOMPARE(Testfenster::fokus(), w.ediDatum());
     QVERIFY(w.buch().Buchungen.isEmpty());
 }
 
@@ -536,25 +538,39 @@ void TestEingabe::kontofeldVerlassenWaehrendMeldung()
 {
     ModalerMeldungsdienst meldungen;
     SkriptDateidialogdienst dateidialoge;
-    TfrmQorMain w(&meldungen, &dateidialoge);
+    AufzeichnenderHilfedienst hilfe;
+    TfrmQorMain w(&meldungen, &dateidialoge, &hilfe);
     w.show();
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    w.SetLeerZeile(0);
-    w.SetZeile(0, QStringLiteral("5,00"), QString(), QString(), QString(), QStringLiteral("02.01."), QString());
-    w.BestandUpdate(0);
-    w.WaehleZeile(0);
+    TBuchung buchung;
+    buchung.Einnahmen = QStringLiteral("5,00");
+    buchung.Datum = QStringLiteral("02.01.");
+    w.Dokument().SetLeerZeile(0);
+    w.Dokument().SetZeile(0, buchung);
+    w.Dokument().BestandUpdate(0);
+    w.findChild<TJournalAnsicht *>(QStringLiteral("lvListe"))->WaehleZeile(0);
+    auto *numKonto = w.findChild<TNumberEdit *>(QStringLiteral("numKonto"));
+    auto *ediText = w.findChild<TEingabefeld *>(QStringLiteral("ediText"));
+    TFunktionstasten tasten;
+    tasten[0] = {QStringLiteral("Porto"), QStringLiteral("4910"), false};
+    w.Dokument().SetzeFunktionstasten(tasten);
 
     // F1 applies an assignment while the account field has the focus.
-    w.numKonto->setFocus(Qt::TabFocusReason);
-    QVERIFY(w.A_HilfeInhalt->shortcut().isEmpty());
+    numKonto->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(numKonto, Qt::Key_F1);
+    QCOMPARE(ediText->text(), QStringLiteral("Porto"));
+    QVERIFY(hilfe.Themen.isEmpty());
     // Deleting from the tool bar asks first; the focus goes to the date field meanwhile.
+    numKonto->setFocus(Qt::TabFocusReason);
     meldungen.Antworten << QMessageBox::Yes;
-    w.A_BuchLoeschen->trigger();
-    QVERIFY(w.Kassenbuch().Buchungen.isEmpty());
+    w.findChild<QAction *>(QStringLiteral("A_BuchLoeschen"))->trigger();
+    QVERIFY(w.Dokument().Buch().Buchungen.isEmpty());
     QApplication::setActiveWindow(&w);
-    QCOMPARE(QApplication::focusWidget(), w.ediDatum);
-    QCOMPARE(w.A_HilfeInhalt->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(QApplication::focusWidget(), w.findChild<TEingabefeld *>(QStringLiteral("ediDatum")));
+    // Elsewhere F1 is the help key again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QCOMPARE(hilfe.Themen, QStringList{"Hilfe/QorvikHilfe.html"});
 }
 
 QTEST_MAIN(TestEingabe)

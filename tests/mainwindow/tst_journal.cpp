@@ -43,11 +43,11 @@ void TestJournal::leeresBuch()
     Testfenster w;
     QCOMPARE(w.model()->rowCount(), 1);
     QCOMPARE(w.zelle(0, Col::Nr), QString());
-    QCOMPARE(w->AusgewaehlteZeile(), 0);
+    QCOMPARE(w.zeile(), 0);
     QVERIFY(!w.buch().Geaendert);
-    QCOMPARE(w->nedAnfangsbestand->text(), QStringLiteral("0,00"));
-    QCOMPARE(w->nedJahr->text(), QStringLiteral("2024"));
-    QCOMPARE(w->lblWaehrung->text(), QStringLiteral("EUR"));
+    QCOMPARE(w.nedAnfangsbestand()->text(), QStringLiteral("0,00"));
+    QCOMPARE(w.nedJahr()->text(), QStringLiteral("2024"));
+    QCOMPARE(w.lblWaehrung()->text(), QStringLiteral("EUR"));
     QCOMPARE(w->windowTitle(), QStringLiteral("Qorvik 12.0"));
     for (int s = 1; s < int(Col::Anzahl); ++s)
         QCOMPARE(w.model()->headerData(s, Qt::Horizontal).toString(),
@@ -81,7 +81,7 @@ void TestJournal::modellBleibtStimmig()
 void TestJournal::nummerierung()
 {
     Testfenster w;
-    w.buch().Nummerierung = 100;
+    w.setzeNummerierung(100);
     w.buche(QStringLiteral("05.01"), QStringLiteral("1"), QString());
     w.buche(QStringLiteral("06.01"), QStringLiteral("2"), QString());
     QCOMPARE(w.zelle(0, Col::Nr), QStringLiteral("100"));
@@ -116,29 +116,29 @@ void TestJournal::klickInListe()
     Testfenster w;
     w.buche(QStringLiteral("05.03"), QStringLiteral("100"), QString());
     w.buche(QStringLiteral("10.03"), QString(), QStringLiteral("20,5"));
-    w->WaehleZeile(0);
+    w.lvListe()->WaehleZeile(0);
     w.taste(Qt::Key_B);
-    QVERIFY(w->BearbeitenModus);
+    QVERIFY(w->BearbeitenModus());
 
-    QWidget *liste = w->lvListe->viewport();
+    QWidget *liste = w.lvListe()->viewport();
     const QPoint punkt = zeile < 0 ? QPoint(liste->width() / 2, liste->height() - 5)
-                                   : w->lvListe->visualRect(w.model()->index(zeile, int(Col::Text))).center();
+                                   : w.lvListe()->visualRect(w.model()->index(zeile, int(Col::Text))).center();
     QTest::mouseClick(liste, Qt::LeftButton, Qt::NoModifier, punkt);
     if (doppelt)
         QTest::mouseDClick(liste, Qt::LeftButton, Qt::NoModifier, punkt);
 
     const int auswahl = zeile < 0 ? 2 : zeile;
-    QCOMPARE(w->AusgewaehlteZeile(), auswahl);
+    QCOMPARE(w.zeile(), auswahl);
     QCOMPARE(w.model()->MarkierteZeile(), auswahl);
-    QCOMPARE(w->ediDatum->text(), datum);
-    QCOMPARE(w->BearbeitenModus, doppelt);
+    QCOMPARE(w.ediDatum()->text(), datum);
+    QCOMPARE(w->BearbeitenModus(), doppelt);
     if (doppelt) {
-        QCOMPARE(w->nedAus->text(), QStringLiteral("20,50"));
-        QCOMPARE(Testfenster::fokus(), w->nedEin);
+        QCOMPARE(w.nedAus()->text(), QStringLiteral("20,50"));
+        QCOMPARE(Testfenster::fokus(), w.nedEin());
         return;
     }
-    QVERIFY(w->nedEin->text().isEmpty());
-    QCOMPARE(Testfenster::fokus(), w->ediDatum);
+    QVERIFY(w.nedEin()->text().isEmpty());
+    QCOMPARE(Testfenster::fokus(), w.ediDatum());
 }
 
 void TestJournal::bearbeiten_data()
@@ -166,20 +166,20 @@ void TestJournal::bearbeiten()
     w.buche(QStringLiteral("05.03"), QStringLiteral("100"), QString(), QStringLiteral("1"), QStringLiteral("a"));
     w.buche(QStringLiteral("10.03"), QString(), QStringLiteral("20,5"), QStringLiteral("2"), QStringLiteral("b"));
     w.buche(QStringLiteral("15.03"), QStringLiteral("3"), QString(), QStringLiteral("3"), QStringLiteral("c"));
-    w->WaehleZeile(zeile);
+    w.lvListe()->WaehleZeile(zeile);
     w.taste(Qt::Key_B);
-    QVERIFY(w->BearbeitenModus);
-    QCOMPARE(Testfenster::fokus(), w->nedEin);
+    QVERIFY(w->BearbeitenModus());
+    QCOMPARE(Testfenster::fokus(), w.nedEin());
     const TBuchung alt = w.buch().Buchungen.at(zeile);
-    QCOMPARE(w->ediDatum->text(), alt.Datum.left(5));
-    QCOMPARE(w->numKonto->text(), alt.Konto);
-    QCOMPARE(w->ediText->text(), alt.Text);
-    QCOMPARE(w->nedEin->Value(), StrToBetrag(alt.Einnahmen) / 10000.0);
-    QCOMPARE(w->nedAus->Value(), StrToBetrag(alt.Ausgaben) / 10000.0);
+    QCOMPARE(w.ediDatum()->text(), alt.Datum.left(5));
+    QCOMPARE(w.numKonto()->text(), alt.Konto);
+    QCOMPARE(w.ediText()->text(), alt.Text);
+    QCOMPARE(w.nedEin()->Value(), StrToBetrag(alt.Einnahmen) / 10000.0);
+    QCOMPARE(w.nedAus()->Value(), StrToBetrag(alt.Ausgaben) / 10000.0);
 
-    w->ediDatum->setFocus(Qt::TabFocusReason);
+    w.ediDatum()->setFocus(Qt::TabFocusReason);
     w.tippe(datum);
-    w->ediText->setFocus(Qt::TabFocusReason);
+    w.ediText()->setFocus(Qt::TabFocusReason);
     w.taste(Qt::Key_End);
     w.tippe(QStringLiteral("x"));
     w.taste(Qt::Key_Return);
@@ -189,7 +189,7 @@ void TestJournal::bearbeiten()
         QCOMPARE(w.meldungen.Titel(), QStringList{titel});
         QVERIFY(w.meldungen.Meldungen.first().Text.endsWith(grenze));
         QCOMPARE(w.buch().Buchungen.at(zeile).Datum, alt.Datum);
-        QVERIFY(w->BearbeitenModus);
+        QVERIFY(w->BearbeitenModus());
         return;
     }
     QVERIFY(w.meldungen.Meldungen.isEmpty());
@@ -198,9 +198,9 @@ void TestJournal::bearbeiten()
     QCOMPARE(w.buch().Buchungen.at(zeile).Einnahmen, alt.Einnahmen);
     QCOMPARE(w.buch().Buchungen.at(zeile).Ausgaben, alt.Ausgaben);
     QCOMPARE(w.zelle(2, Col::Bestand), QStringLiteral("82,50"));
-    QVERIFY(!w->BearbeitenModus);
+    QVERIFY(!w->BearbeitenModus());
     // The selection moves to the row below the edited booking.
-    QCOMPARE(w->AusgewaehlteZeile(), zeile + 1);
+    QCOMPARE(w.zeile(), zeile + 1);
 }
 
 void TestJournal::bearbeitenEndetMitAuswahl()
@@ -210,30 +210,30 @@ void TestJournal::bearbeitenEndetMitAuswahl()
     w.buche(QStringLiteral("10.03"), QStringLiteral("5"), QString());
     w.taste(Qt::Key_Up);
     w.taste(Qt::Key_B);
-    QVERIFY(w->BearbeitenModus);
+    QVERIFY(w->BearbeitenModus());
     // Changing the amount so that a later balance would turn negative is refused (replace check).
-    w->nedEin->clear();
-    w->nedAus->setFocus(Qt::TabFocusReason);
+    w.nedEin()->clear();
+    w.nedAus()->setFocus(Qt::TabFocusReason);
     w.tippe(QStringLiteral("200"));
-    w->ediText->setFocus(Qt::TabFocusReason);
+    w.ediText()->setFocus(Qt::TabFocusReason);
     w.taste(Qt::Key_Return);
     QCOMPARE(w.meldungen.Titel(), QStringList{"Buchung"});
     QVERIFY(w.meldungen.Meldungen.first().Text.contains(QStringLiteral("EUR 100,00")));
     // Moving the selection ends edit mode: the next commit inserts.
-    w->ediDatum->setFocus(Qt::TabFocusReason);
+    w.ediDatum()->setFocus(Qt::TabFocusReason);
     w.taste(Qt::Key_Up);
-    QVERIFY(!w->BearbeitenModus);
-    w->WaehleZeile(1);
+    QVERIFY(!w->BearbeitenModus());
+    w.lvListe()->WaehleZeile(1);
     w.taste(Qt::Key_B);
-    QVERIFY(w->BearbeitenModus);
+    QVERIFY(w->BearbeitenModus());
     w.buche(QStringLiteral("10.03"), QStringLiteral("1"), QString());
     QCOMPARE(w.buch().Buchungen.size(), 2);
     QCOMPARE(w.zelle(1, Col::Einnahmen), QStringLiteral("1,00"));
     // B on the placeholder only moves the focus.
-    w->WaehleZeile(2);
+    w.lvListe()->WaehleZeile(2);
     w.taste(Qt::Key_B);
-    QVERIFY(!w->BearbeitenModus);
-    QCOMPARE(Testfenster::fokus(), w->nedEin);
+    QVERIFY(!w->BearbeitenModus());
+    QCOMPARE(Testfenster::fokus(), w.nedEin());
 }
 
 void TestJournal::bearbeitenInCent()
@@ -243,8 +243,8 @@ void TestJournal::bearbeitenInCent()
     w.buche(QStringLiteral("05.03"), QStringLiteral("1250"), QString());
     w.taste(Qt::Key_Up);
     w.taste(Qt::Key_B);
-    QCOMPARE(w->nedEin->text(), QStringLiteral("1250"));
-    w->ediText->setFocus(Qt::TabFocusReason);
+    QCOMPARE(w.nedEin()->text(), QStringLiteral("1250"));
+    w.ediText()->setFocus(Qt::TabFocusReason);
     w.taste(Qt::Key_Return);
     QCOMPARE(w.zelle(0, Col::Einnahmen), QStringLiteral("12,50"));
 }
@@ -282,14 +282,14 @@ void TestJournal::loeschen()
     w.buche(QStringLiteral("05.03"), QStringLiteral("50"), QString());
     w.buche(QStringLiteral("06.03"), QString(), QStringLiteral("30"));
     w.buche(QStringLiteral("07.03"), QStringLiteral("5"), QString());
-    w.buch().Geaendert = false;
-    w.buch().Minuswarnung = minuswarnung;
-    w->WaehleZeile(zeile);
-    w->nedEin->setText(QStringLiteral("9"));
-    w->ediDatum->setText(QStringLiteral("07.03"));
+    w.alsGespeichert();
+    w.dokument().SetzeMinuswarnung(minuswarnung);
+    w.lvListe()->WaehleZeile(zeile);
+    w.nedEin()->setText(QStringLiteral("9"));
+    w.ediDatum()->setText(QStringLiteral("07.03"));
     if (antwort)
         w.meldungen.Antworten << QMessageBox::StandardButton(antwort);
-    w->ediDatum->setFocus(Qt::TabFocusReason);
+    w.ediDatum()->setFocus(Qt::TabFocusReason);
     w.taste(Qt::Key_L);
 
     QCOMPARE(w.meldungen.Titel(), titel);
@@ -307,15 +307,15 @@ void TestJournal::loeschen()
     QCOMPARE(frage.Vorgabe, QMessageBox::No);
     QCOMPARE(frage.Text, QStringLiteral("Möchten Sie diese Buchung wirklich löschen?"));
     if (antwort == QMessageBox::No) {
-        QCOMPARE(w->nedEin->text(), QStringLiteral("9"));
+        QCOMPARE(w.nedEin()->text(), QStringLiteral("9"));
         return;
     }
     // After the answer Ja the entry row is emptied except the date, and the date field has the focus.
-    QVERIFY(w->nedEin->text().isEmpty());
-    QCOMPARE(w->ediDatum->text(), QStringLiteral("07.03"));
-    QCOMPARE(Testfenster::fokus(), w->ediDatum);
+    QVERIFY(w.nedEin()->text().isEmpty());
+    QCOMPARE(w.ediDatum()->text(), QStringLiteral("07.03"));
+    QCOMPARE(Testfenster::fokus(), w.ediDatum());
     if (geloescht) {
-        QCOMPARE(w->AusgewaehlteZeile(), zeile);
+        QCOMPARE(w.zeile(), zeile);
         QCOMPARE(w.zelle(1, Col::Nr), QStringLiteral("2"));
         return;
     }
@@ -358,21 +358,21 @@ void TestJournal::anfangsbestand()
     QFETCH(QString, titel);
     QFETCH(Betrag, anfangsbestand);
     Testfenster w;
-    w->nedAnfangsbestand->setFocus(Qt::TabFocusReason);
+    w.nedAnfangsbestand()->setFocus(Qt::TabFocusReason);
     w.tippe(QStringLiteral("100"));
     w.taste(Qt::Key_Return);
     if (buchungen)
         w.buche(QStringLiteral("05.03"), QString(), QStringLiteral("80"));
-    w.buch().Minuswarnung = minuswarnung;
-    w.buch().Geaendert = false;
+    w.dokument().SetzeMinuswarnung(minuswarnung);
+    w.alsGespeichert();
 
-    w->nedAnfangsbestand->setFocus(Qt::TabFocusReason);
-    w->nedAnfangsbestand->selectAll();
+    w.nedAnfangsbestand()->setFocus(Qt::TabFocusReason);
+    w.nedAnfangsbestand()->selectAll();
     w.taste(Qt::Key_Delete);
     w.tippe(getippt);
     w.taste(Qt::Key_Tab);
 
-    QCOMPARE(w->nedAnfangsbestand->text(), text);
+    QCOMPARE(w.nedAnfangsbestand()->text(), text);
     QCOMPARE(w.buch().Anfangsbestand, anfangsbestand);
     QCOMPARE(w.meldungen.Titel(), titel.isEmpty() ? QStringList() : QStringList{titel});
     if (!titel.isEmpty()) {
@@ -383,7 +383,7 @@ void TestJournal::anfangsbestand()
                                         "geraten würde.\r\n\r\nWenn Sie Minusbestände zulassen möchten, ändern Sie "
                                         "bitte die Einstellung \"Bei Minusbestand warnen\" unter Datei / "
                                         "Einstellungen..."));
-        QCOMPARE(Testfenster::fokus(), w->nedAnfangsbestand);
+        QCOMPARE(Testfenster::fokus(), w.nedAnfangsbestand());
         QVERIFY(!w.buch().Geaendert);
         return;
     }
@@ -395,16 +395,16 @@ void TestJournal::anfangsbestand()
 void TestJournal::jahr()
 {
     Testfenster w;
-    w->nedJahr->setFocus(Qt::TabFocusReason);
+    w.nedJahr()->setFocus(Qt::TabFocusReason);
     w.tippe(QStringLiteral("202"));
     QVERIFY(w.buch().Geaendert);
-    w.buch().Geaendert = false;
+    w.alsGespeichert();
     w.taste(Qt::Key_Tab);
     QCOMPARE(w.meldungen.Titel(), QStringList{"Jahreszahl"});
     const TMeldung &m = w.meldungen.Meldungen.first();
     QCOMPARE(m.Symbol, QMessageBox::Critical);
     QCOMPARE(m.Text, QStringLiteral("Bitte geben Sie die Jahreszahl vierstellig ein."));
-    QCOMPARE(Testfenster::fokus(), w->nedJahr);
+    QCOMPARE(Testfenster::fokus(), w.nedJahr());
     QCOMPARE(w.buch().Jahr, QStringLiteral("2024"));
     w.taste(Qt::Key_End);
     w.tippe(QStringLiteral("5"));
@@ -412,9 +412,9 @@ void TestJournal::jahr()
     QVERIFY(w.buch().Geaendert);
     w.taste(Qt::Key_Return);
     QCOMPARE(w.meldungen.Meldungen.size(), 1);
-    QCOMPARE(Testfenster::fokus(), w->nedAnfangsbestand);
+    QCOMPARE(Testfenster::fokus(), w.nedAnfangsbestand());
     // Tabbing through the opening balance without a change still marks the book.
-    w.buch().Geaendert = false;
+    w.alsGespeichert();
     w.taste(Qt::Key_Tab);
     QVERIFY(w.buch().Geaendert);
 }
@@ -422,13 +422,13 @@ void TestJournal::jahr()
 void TestJournal::name()
 {
     Testfenster w;
-    QCOMPARE(Testfenster::fokus(), w->edName);
+    QCOMPARE(Testfenster::fokus(), w.edName());
     w.tippe(QStringLiteral("Kasse Laden"));
     QCOMPARE(w.buch().Name, QStringLiteral("Kasse Laden"));
     QVERIFY(w.buch().Geaendert);
     w.taste(Qt::Key_Return);
-    QCOMPARE(Testfenster::fokus(), w->nedJahr);
-    w->edName->setFocus(Qt::TabFocusReason);
+    QCOMPARE(Testfenster::fokus(), w.nedJahr());
+    w.edName()->setFocus(Qt::TabFocusReason);
     w.tippe(QString(50, u'x'));
     QCOMPARE(w.buch().Name.size(), 40);
 }
@@ -450,18 +450,18 @@ void TestJournal::farben()
     QVERIFY(!w.model()->index(1, 0).data(Qt::BackgroundRole).isValid());
 
     // Negative balances in red only while the minus warning is off.
-    w.buch().Minuswarnung = false;
+    w.dokument().SetzeMinuswarnung(false);
     w.buche(QStringLiteral("08.03"), QString(), QStringLiteral("20"));
     QCOMPARE(w.zelle(3, Col::Bestand), QStringLiteral("-16,00"));
     QCOMPARE(w.model()->index(3, int(Col::Bestand)).data(Qt::ForegroundRole).value<QBrush>().color(),
              QColor(Qt::red));
     QVERIFY(!w.model()->index(3, int(Col::Ausgaben)).data(Qt::ForegroundRole).isValid());
     QVERIFY(!w.model()->index(2, int(Col::Bestand)).data(Qt::ForegroundRole).isValid());
-    w.buch().Minuswarnung = true;
+    w.dokument().SetzeMinuswarnung(true);
     QVERIFY(!w.model()->index(3, int(Col::Bestand)).data(Qt::ForegroundRole).isValid());
 
     // The selection marker stands on the selected row only.
-    QCOMPARE(w->AusgewaehlteZeile(), 4);
+    QCOMPARE(w.zeile(), 4);
     QVERIFY(w.model()->index(4, 0).data(Qt::DecorationRole).isValid());
     QVERIFY(!w.model()->index(3, 0).data(Qt::DecorationRole).isValid());
     QVERIFY(!w.model()->index(4, 1).data(Qt::DecorationRole).isValid());
@@ -470,32 +470,32 @@ void TestJournal::farben()
 void TestJournal::aktionen()
 {
     Testfenster w;
-    const QList<QAction *> mitBuchungen{w->A_DatSpeichern, w->A_DatSpeichernUnter, w->A_DatNeuJahr,
-                                        w->A_BuchKonteninfo, w->A_DatDruck, w->A_DatExportieren};
+    const QList<QAction *> mitBuchungen{w.aktion("A_DatSpeichern"), w.aktion("A_DatSpeichernUnter"), w.aktion("A_DatNeuJahr"),
+                                        w.aktion("A_BuchKonteninfo"), w.aktion("A_DatDruck"), w.aktion("A_DatExportieren")};
     for (QAction *a : mitBuchungen)
         QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
-    QVERIFY(!w->A_BuchBearbeiten->isEnabled());
-    QVERIFY(!w->A_BuchLoeschen->isEnabled());
-    QVERIFY(w->A_DatNeu->isEnabled());
+    QVERIFY(!w.aktion("A_BuchBearbeiten")->isEnabled());
+    QVERIFY(!w.aktion("A_BuchLoeschen")->isEnabled());
+    QVERIFY(w.aktion("A_DatNeu")->isEnabled());
 
     w.buche(QStringLiteral("05.03"), QStringLiteral("10"), QString());
     for (QAction *a : mitBuchungen)
         QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
     // The placeholder is selected after a commit.
-    QVERIFY(!w->A_BuchBearbeiten->isEnabled());
+    QVERIFY(!w.aktion("A_BuchBearbeiten")->isEnabled());
     w.taste(Qt::Key_Up);
-    QVERIFY(w->A_BuchBearbeiten->isEnabled());
-    QVERIFY(w->A_BuchLoeschen->isEnabled());
+    QVERIFY(w.aktion("A_BuchBearbeiten")->isEnabled());
+    QVERIFY(w.aktion("A_BuchLoeschen")->isEnabled());
 
     w.meldungen.Antworten << QMessageBox::Yes;
     w.taste(Qt::Key_L);
     QVERIFY(w.buch().Buchungen.isEmpty());
     // The book emptied by deleting is changed: it can still be saved.
     for (QAction *a : mitBuchungen) {
-        const bool speichern = a == w->A_DatSpeichern || a == w->A_DatSpeichernUnter;
+        const bool speichern = a == w.aktion("A_DatSpeichern") || a == w.aktion("A_DatSpeichernUnter");
         QVERIFY2(a->isEnabled() == speichern, qPrintable(a->objectName()));
     }
-    QVERIFY(!w->A_BuchLoeschen->isEnabled());
+    QVERIFY(!w.aktion("A_BuchLoeschen")->isEnabled());
 }
 
 QTEST_MAIN(TestJournal)

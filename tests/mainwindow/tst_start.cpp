@@ -59,17 +59,17 @@ void TestStart::ersterStart()
     QCOMPARE(w->maximumWidth(), 840);
     QCOMPARE(w->height(), 580);
     QCOMPARE(w->minimumHeight(), 580);
-    QVERIFY(!w->menDatZuletztGeoeffnet->isEnabled());
-    for (QAction *item : w->ZuletztGeoeffnetItems)
-        QVERIFY(!item->isVisible());
+    QVERIFY(!w.menDatZuletztGeoeffnet()->isEnabled());
+    for (int i = 0; i < AnzahlZuletztGeoeffnet; ++i)
+        QVERIFY(!w.zuletzt(i)->isVisible());
     QCOMPARE(w->windowTitle(), QStringLiteral("Qorvik 12.0"));
     QCOMPARE(w.buch().Dateiname, QStringLiteral("Unbenannt.qor"));
     QCOMPARE(w.buch().Ordner, MitSchraegstrich(QDir::homePath()));
     QVERIFY(w.buch().Minuswarnung);
     const QString maske = QStringLiteral("999999,99");
-    QCOMPARE(w->nedEin->Matrix(), maske);
-    QCOMPARE(w->nedAus->Matrix(), maske);
-    QCOMPARE(w->nedAnfangsbestand->Matrix(), maske);
+    QCOMPARE(w.nedEin()->Matrix(), maske);
+    QCOMPARE(w.nedAus()->Matrix(), maske);
+    QCOMPARE(w.nedAnfangsbestand()->Matrix(), maske);
     // Nothing is written before the window closes.
     QVERIFY(!QFile::exists(einstellungen().fileName()));
 }
@@ -110,7 +110,7 @@ void TestStart::schreibenUndLesen()
     QCOMPARE(w->height(), 640);
     QCOMPARE(w->pos(), QPoint(120, 70));
     // Amounts typed as cents, and a new book in the working folder.
-    QCOMPARE(w->nedEin->Matrix(), QStringLiteral("99999999"));
+    QCOMPARE(w.nedEin()->Matrix(), QStringLiteral("99999999"));
     QCOMPARE(w.buch().Ordner, MitSchraegstrich(m_tmp.path()));
 }
 
@@ -122,11 +122,11 @@ void TestStart::zuletztGeoeffnet()
         store.setValue("ZuletztGeoeffnet/ZuletztGeoeffnet4", "/daten/e.qor");
     }
     Testfenster w;
-    QVERIFY(w->menDatZuletztGeoeffnet->isEnabled());
+    QVERIFY(w.menDatZuletztGeoeffnet()->isEnabled());
     for (int i = 0; i < AnzahlZuletztGeoeffnet; ++i)
-        QCOMPARE(w->ZuletztGeoeffnetItems[i]->isVisible(), i == 0 || i == 4);
+        QCOMPARE(w.zuletzt(i)->isVisible(), i == 0 || i == 4);
     QCOMPARE(w->Einstellungen().ZuletztGeoeffnet[0], QStringLiteral("/daten/a&b.qor"));
-    QCOMPARE(w->ZuletztGeoeffnetItems[0]->text(), QStringLiteral("/daten/a&&b.qor"));
+    QCOMPARE(w.zuletzt(0)->text(), QStringLiteral("/daten/a&&b.qor"));
     QVERIFY(w->close());
     QSettings store = einstellungen();
     QCOMPARE(store.value("ZuletztGeoeffnet/ZuletztGeoeffnet0").toString(), QStringLiteral("/daten/a&b.qor"));
@@ -143,12 +143,12 @@ void TestStart::zuletztGeoeffnetLeeren()
     }
     {
         Testfenster w;
-        QVERIFY(w->menDatZuletztGeoeffnet->isEnabled());
+        QVERIFY(w.menDatZuletztGeoeffnet()->isEnabled());
         QVERIFY(w->close());
     }
     Testfenster w;
-    QVERIFY(!w->menDatZuletztGeoeffnet->isEnabled());
-    QVERIFY(!w->ZuletztGeoeffnetItems[0]->isVisible());
+    QVERIFY(!w.menDatZuletztGeoeffnet()->isEnabled());
+    QVERIFY(!w.zuletzt(0)->isVisible());
 }
 
 void TestStart::beenden_data()
@@ -167,10 +167,11 @@ void TestStart::beenden()
     QFETCH(int, antwort);
     QFETCH(bool, geschlossen);
     Testfenster w;
-    w.buch().Geaendert = geaendert;
+    if (geaendert)
+        w.dokument().SetzeName(QStringLiteral("Kasse"));
     if (antwort)
         w.meldungen.Antworten << QMessageBox::StandardButton(antwort);
-    w->A_DatBeenden->trigger();
+    w.aktion("A_DatBeenden")->trigger();
     QCOMPARE(w.meldungen.Meldungen.size(), geaendert ? 1 : 0);
     QCOMPARE(w->isVisible(), !geschlossen);
     // The settings are written exactly when the window closes.

@@ -65,13 +65,14 @@ void TestTasten::importieren()
         SchreibeDatei(tmp.filePath(antwort.isEmpty() ? QStringLiteral("andere.qor") : antwort), inhalt);
 
     Testfenster w;
-    w.buch().Ordner = MitSchraegstrich(ordnerDa ? tmp.path() : tmp.filePath(QStringLiteral("weg")));
-    w.buch().Funktionstasten[0] = {QStringLiteral("Alt"), QStringLiteral("1111"), false};
-    w.buch().Geaendert = false;
+    w.dokument().SetzeDatei(MitSchraegstrich(ordnerDa ? tmp.path() : tmp.filePath(QStringLiteral("weg"))),
+                            w.buch().Dateiname);
+    w.setzeTaste(1, {QStringLiteral("Alt"), QStringLiteral("1111"), false});
+    w.alsGespeichert();
     const TFunktionstasten vorher = w.buch().Funktionstasten;
     w.dateidialoge.Antworten << (antwort.isEmpty() ? QString() : tmp.filePath(antwort));
 
-    w->A_TastImport->trigger();
+    w.aktion("A_TastImport")->trigger();
 
     QCOMPARE(w.dateidialoge.Aufrufe.size(), 1);
     const TDateiDialog &dialog = w.dateidialoge.Aufrufe.first();

@@ -1,0 +1,62 @@
+#pragma once
+// The main window's commands with their captions, hints, pictures, shortcuts and help topics, and
+// the menus, the tool bar and the journal's pop-up menu that offer them.
+
+#include "core/Einstellungen.h"
+
+#include <QProxyStyle>
+
+#include <array>
+#include <memory>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+
+enum class TAktion {
+    DatOeffnen,
+    DatSpeichern,
+    DatSpeichernUnter,
+    DatNeu,
+    DatNeuJahr,
+    DatDruck,
+    DatExportieren,
+    DatEinstellungen,
+    DatBeenden,
+    BuchBearbeiten,
+    BuchLoeschen,
+    BuchKonteninfo,
+    TastBearbeiten,
+    TastImport,
+    HilfeInhalt,
+    HilfeInfo,
+    Anzahl
+};
+
+class TAktionen
+{
+public:
+    // Makes the actions (each named A_… as its objectName) and puts them into the window's menu
+    // bar, its tool bar and the pop-up menu.
+    explicit TAktionen(QMainWindow &fenster);
+    ~TAktionen();
+    TAktionen(const TAktionen &) = delete;
+    TAktionen &operator=(const TAktionen &) = delete;
+
+    QAction *operator[](TAktion aktion) const { return m_aktionen[int(aktion)]; }
+    // The help topic of a command, e.g. "Hilfe/QorvikHilfe.html#DateiOeffnen".
+    static QString Hilfethema(TAktion aktion);
+
+    QMenu *ZuletztGeoeffnet = nullptr; // "Zuletzt geöffnet..."
+    std::array<QAction *, Kern::AnzahlZuletztGeoeffnet> ZuletztGeoeffnetItems{};
+    QMenu *MainPopupMenu = nullptr;
+
+private:
+    void erstelleMenues();
+    void erstelleWerkzeugleiste();
+
+    QMainWindow &m_fenster;
+    std::array<QAction *, int(TAktion::Anzahl)> m_aktionen{};
+    // Menu items are 24 pixels high; the menus go before the style they use.
+    std::unique_ptr<QProxyStyle> m_menueStil;
+};

@@ -1,0 +1,112 @@
+#include "mainwindow/Meldungstexte.h"
+
+#include "core/Datum.h"
+
+using namespace Kern;
+
+namespace {
+
+const QString Datum = QStringLiteral("Datum");
+
+const QString AnderesMonatsDatum = QStringLiteral("Das eingegebene Datum liegt nicht im aktuell bereits gebuchten "
+                                                  "Monat.\r\n\r\n");
+
+} // namespace
+
+TBuchungsmeldung Buchungsmeldung(const TBuchungspruefung &pruefung, const QString &waehrung)
+{
+    switch (pruefung.Fehler) {
+    case TBuchungsfehler::KeinBetrag:
+        return {Fehlermeldung(QStringLiteral("Betrag"), QStringLiteral("Bitte geben Sie einen Betrag ein.")), false};
+    case TBuchungsfehler::Minusbestand:
+        return {Fehlermeldung(QStringLiteral("Buchung"),
+                              MinusMeldung(TMinusFall::Buchung, pruefung.Fehlbetrag, waehrung)),
+                false};
+    case TBuchungsfehler::DatumUnzulaessig:
+        return {UnzulaessigesDatumMeldung(), true};
+    case TBuchungsfehler::DatumZuKlein:
+        return {Fehlermeldung(Datum, QStringLiteral("Das eingegebene Datum ist zu klein.\r\n\r\nDas eingegebene Datum "
+                                                    "darf nicht kleiner als das Datum in der vorausgegangenen "
+                                                    "Buchung sein. (")
+                                         + KeyToDatum(pruefung.Grenze) + QStringLiteral(". )")),
+                true};
+    case TBuchungsfehler::DatumZuGross:
+        return {Fehlermeldung(Datum, QStringLiteral("Das eingegebene Datum ist zu groß.\r\n\r\nDas eingegebene Datum "
+                                                    "darf nicht größer als das Datum in der nachfolgenden Buchung "
+                                                    "sein. (")
+                                         + KeyToDatum(pruefung.Grenze) + QStringLiteral(". )")),
+                true};
+    case TBuchungsfehler::VormonatFrage: {
+        TMeldung frage = Frage(Datum,
+                               AnderesMonatsDatum
+                                   + QStringLiteral("Buchungen in bereits abgeschlossenen Vormonaten können zu "
+                                                    "Fehlern innerhalb der Finanzbuchhaltung führen.\r\nDiese "
+                                                    "Warnmeldung können Sie in den Programmeinstellungen "
+                                                    "deaktivieren.\r\n\r\nMöchten Sie diese Buchung dennoch "
+                                                    "durchführen?"),
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        frage.Symbol = QMessageBox::Warning;
+        return {frage, false};
+    }
+    case TBuchungsfehler::VormonatAbgelehnt:
+        return {Fehlermeldung(Datum, AnderesMonatsDatum
+                                         + QStringLiteral("Buchungen in einem zurückliegenden Monat, sind auf Grund der "
+                                                          "aktuellen Programmeinstellungen nicht zulässig.\r\nDiese "
+                                                          "Fehlermeldung können Sie in den Programmeinstellungen "
+                                                          "deaktivieren.")),
+                true};
+    case TBuchungsfehler::Keiner:
+        break;
+    }
+    return {};
+}
+
+TMeldung UnzulaessigesDatumMeldung()
+{
+    return Fehlermeldung(Datum, QStringLiteral("Unzulässiges Datum."));
+}
+
+TMeldung LoeschenFrage()
+{
+    return Frage(QStringLiteral("Buchung löschen"), QStringLiteral("Möchten Sie diese Buchung wirklich löschen?"),
+                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+}
+
+TMeldung LoeschenMinusMeldung(Betrag fehlbetrag, const QString &waehrung)
+{
+    return Fehlermeldung(QStringLiteral("Buchung löschen"), MinusMeldung(TMinusFall::Loeschen, fehlbetrag, waehrung));
+}
+
+TMeldung AnfangsbestandMeldung(Betrag fehlbetrag)
+{
+    return Warnmeldung(QStringLiteral("Anfangsbestand"), MinusMeldung(TMinusFall::Anfangsbestand, fehlbetrag, QString()));
+}
+
+TMeldung JahreszahlMeldung()
+{
+    return Fehlermeldung(QStringLiteral("Jahreszahl"), QStringLiteral("Bitte geben Sie die Jahreszahl vierstellig ein."));
+}
+
+TMeldung UngebuchtFrage()
+{
+    return Frage(QStringLiteral("Buchung"),
+                 QStringLiteral("Die Buchung in der Eingabezeile wurde noch nicht gebucht.\r\n\r\n"
+                                "Soll sie verworfen werden?"),
+                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+}
+
+TMeldung SpeichernFrage()
+{
+    return Frage(QStringLiteral("Speichern"),
+                 QStringLiteral("Das Kassenbuch wurde bearbeitet, aber noch nicht gespeichert.\r\n\r\n"
+                                "Soll das Kassenbuch jetzt gespeichert werden?"),
+                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+}
+
+TMeldung UeberschreibenFrage(const QString &pfad)
+{
+    return Frage(QStringLiteral("Speichern"),
+                 QStringLiteral("Eine Datei mit dem Namen \r\n") + pfad
+                     + QStringLiteral(" ist bereits vorhanden.\r\n\r\nSoll die Datei überschrieben werden?"),
+                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+}

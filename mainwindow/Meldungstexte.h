@@ -1,0 +1,25 @@
+#pragma once
+// The messages of the main window: caption, icon, buttons and text of each, in one place.
+
+#include "core/Buchungsregeln.h"
+#include "dialogs/Meldungsdienst.h"
+
+// A refused booking (or the earlier-month question): the message, and whether the focus then goes
+// to the date field (else to the income field).
+struct TBuchungsmeldung
+{
+    TMeldung Meldung;
+    bool FokusDatum = false;
+};
+TBuchungsmeldung Buchungsmeldung(const Kern::TBuchungspruefung &pruefung, const QString &waehrung);
+
+TMeldung UnzulaessigesDatumMeldung();
+TMeldung LoeschenFrage();
+TMeldung LoeschenMinusMeldung(Kern::Betrag fehlbetrag, const QString &waehrung);
+TMeldung AnfangsbestandMeldung(Kern::Betrag fehlbetrag);
+TMeldung JahreszahlMeldung();
+// A booking typed in the entry row and not booked: drop it? Ja drops it.
+TMeldung UngebuchtFrage();
+// Unsaved changes: save them? Ja, Nein, Abbrechen.
+TMeldung SpeichernFrage();
+TMeldung UeberschreibenFrage(const QString &pfad);
