@@ -1,0 +1,346 @@
+// The booking rules without a window: the checks of a booking in their order, date completion,
+// deleting and lowering the opening balance, the refusal texts, a new book and a new year, the
+// recent files and the window placement.
+
+#include "support/Testdateien.h"
+#include "core/Buchungsregeln.h"
+#include "core/Einstellungen.h"
+#include "core/Fensterlage.h"
+#include "core/Uhr.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <limits>
+
+using namespace Kern;
+
+namespace {
+
+// A book from "datum;einnahme;ausgabe" entries, balances computed, opening balance 0.
+TKassenbuch Buch(const QStringList &buchungen, Betrag anfang = 0)
+{
+    TKassenbuch buch;
+    buch.Anfangsbestand = anfang;
+    for (const QString &zeile : buchungen) {
+        const QStringList teile = zeile.split(u';');
+        TBuchung b;
+        b.Datum = teile.value(0) + u'.';
+        if (!teile.value(1).isEmpty())
+            b.Einnahmen = FormatBetrag(StrToBetrag(teile.value(1)) * 100, BetragMuster);
+        else
+            b.Ausgaben = FormatBetrag(StrToBetrag(teile.value(2)) * 100, BetragMuster);
+        buch.Buchungen.append(b);
+    }
+    BestandUpdate(buch, 0);
+    return buch;
+}
+
+// Whole euros typed into an amount field; none for an empty field.
+std::optional<Betrag> Euro(const QString &text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    return Betrag(text.toLongLong()) * 10000;
+}
+
+} // namespace
+
+class TestBuchungsregeln : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    void pruefeBuchung_data();
+    void pruefeBuchung();
+    void buchungAusEingabe();
+    void ergaenzeDatum_data();
+    void ergaenzeDatum();
+    void fehlbetraege_data();
+    void fehlbetraege();
+    void minusMeldungen();
+    void neuesJahr();
+    void starteKassenbuch_data();
+    void starteKassenbuch();
+    void zuletztGeoeffnet_data();
+    void zuletztGeoeffnet();
+    void fensterlage_data();
+    void fensterlage();
+};
+
+void TestBuchungsregeln::pruefeBuchung_data()
+{
+    QTest::addColumn<QStringList>("buchungen"); // "TT.MM;einnahme;ausgabe", whole euros
+    QTest::addColumn<int>("t");
+    QTest::addColumn<bool>("ersetzen");
+    QTest::addColumn<QString>("datum");
+    QTest::addColumn<QString>("ein");
+    QTest::addColumn<QString>("aus");
+    QTest::addColumn<int>("vormonat");
+    QTest::addColumn<int>("fehler");
+    QTest::addColumn<Betrag>("fehlbetrag");
+    QTest::addColumn<int>("grenze");
+
+    const QStringList maerz{"10.03;10;"};
+    const QStringList zwei{"10.03;10;", "20.03;5;"};
+    const QStringList monate{"10.02;10;", "10.03;5;"};
+    const int warnen = int(TVormonat::Warnen);
+    const auto f = [](TBuchungsfehler fehler) { return int(fehler); };
+    QTest::newRow("booked") << maerz << 1 << false << "11.03" << "5" << "" << warnen << f(TBuchungsfehler::Keiner)
+                            << Betrag(0) << 0;
+    QTest::newRow("no amount") << maerz << 1 << false << "01.03" << "" << "" << warnen
+                               << f(TBuchungsfehler::KeinBetrag) << Betrag(0) << 0;
+    QTest::newRow("deficit, checked before the date")
+        << maerz << 1 << false << "01.03" << "" << "25" << warnen << f(TBuchungsfehler::Minusbestand)
+        << Betrag(150000) << 0;
+    QTest::newRow("insert in front drives a later balance below zero")
+        << QStringList{"10.03;10;", "12.03;;8"} << 1 << false << "11.03" << "" << "5" << warnen
+        << f(TBuchungsfehler::Minusbestand) << Betrag(30000) << 0;
+    QTest::newRow("impossible date") << maerz << 1 << false << "30.02" << "5" << "" << warnen
+                                     << f(TBuchungsfehler::DatumUnzulaessig) << Betrag(0) << 0;
+    QTest::newRow("below the booking above") << maerz << 1 << false << "09.03" << "5" << "" << warnen
+                                             << f(TBuchungsfehler::DatumZuKlein) << Betrag(0) << 310;
+    QTest::newRow("above the booking below") << zwei << 1 << false << "21.03" << "5" << "" << warnen
+                                             << f(TBuchungsfehler::DatumZuGross) << Betrag(0) << 320;
+    QTest::newRow("at the end up to 31 December") << maerz << 1 << false << "31.12" << "5" << "" << warnen
+                                                  << f(TBuchungsfehler::Keiner) << Betrag(0) << 0;
+    QTest::newRow("edit: the neighbours are the bounds")
+        << QStringList{"10.03;10;", "15.03;5;", "20.03;5;"} << 1 << true << "21.03" << "5" << "" << warnen
+        << f(TBuchungsfehler::DatumZuGross) << Betrag(0) << 320;
+    QTest::newRow("edit: own new balance checked")
+        << QStringList{"10.03;10;", "15.03;5;"} << 1 << true << "15.03" << "" << "16" << warnen
+        << f(TBuchungsfehler::Minusbestand) << Betrag(60000) << 0;
+    QTest::newRow("earlier month, warning") << monate << 1 << false << "15.02" << "5" << "" << warnen
+                                            << f(TBuchungsfehler::VormonatFrage) << Betrag(0) << 0;
+    QTest::newRow("earlier month, refused") << monate << 1 << false << "15.02" << "5" << ""
+                                            << int(TVormonat::Ablehnen) << f(TBuchungsfehler::VormonatAbgelehnt)
+                                            << Betrag(0) << 0;
+    QTest::newRow("earlier month, allowed") << monate << 1 << false << "15.02" << "5" << ""
+                                            << int(TVormonat::Zulassen) << f(TBuchungsfehler::Keiner) << Betrag(0)
+                                            << 0;
+    QTest::newRow("empty book: no month check") << QStringList{} << 0 << false << "15.02" << "5" << ""
+                                                << int(TVormonat::Ablehnen) << f(TBuchungsfehler::Keiner)
+                                                << Betrag(0) << 0;
+    QTest::newRow("income wins over an expense") << maerz << 1 << false << "11.03" << "5" << "500" << warnen
+                                                 << f(TBuchungsfehler::Keiner) << Betrag(0) << 0;
+}
+
+void TestBuchungsregeln::pruefeBuchung()
+{
+    QFETCH(QStringList, buchungen);
+    QFETCH(int, t);
+    QFETCH(bool, ersetzen);
+    QFETCH(QString, datum);
+    QFETCH(QString, ein);
+    QFETCH(QString, aus);
+    QFETCH(int, vormonat);
+    const TKassenbuch buch = Buch(buchungen);
+    const TBuchungspruefung pruefung =
+        PruefeBuchung(buch, t, ersetzen, {datum, Euro(ein), Euro(aus), QString(), QString()}, 2023, TVormonat(vormonat));
+    QTEST(int(pruefung.Fehler), "fehler");
+    QTEST(pruefung.Fehlbetrag, "fehlbetrag");
+    QTEST(pruefung.Grenze, "grenze");
+}
+
+void TestBuchungsregeln::buchungAusEingabe()
+{
+    const TBuchung b = Buchung({QStringLiteral("05.03"), Euro(QStringLiteral("1234")), Euro(QStringLiteral("9")),
+                                QStringLiteral("8400"), QStringLiteral("Verkauf")});
+    QCOMPARE(b.Einnahmen, QStringLiteral("1.234,00"));
+    QCOMPARE(b.Ausgaben, QString());
+    QCOMPARE(b.Konto, QStringLiteral("8400"));
+    QCOMPARE(b.Datum, QStringLiteral("05.03."));
+    QCOMPARE(b.Text, QStringLiteral("Verkauf"));
+    QCOMPARE(b.Bestand, QString());
+    QCOMPARE(Buchung({QStringLiteral("05.03"), std::nullopt, Betrag(5000), {}, {}}).Ausgaben, QStringLiteral("0,50"));
+}
+
+void TestBuchungsregeln::ergaenzeDatum_data()
+{
+    QTest::addColumn<QStringList>("buchungen");
+    QTest::addColumn<int>("p");
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QString>("datum");
+    const QStringList dezember{"24.12;10;"};
+    QTest::newRow("empty") << QStringList{} << 0 << "" << "01.01";
+    QTest::newRow("day alone at the top") << dezember << 0 << "5" << "05.01";
+    QTest::newRow("day alone below a booking") << dezember << 1 << "3" << "03.12";
+    QTest::newRow("two digits") << dezember << 1 << "15" << "15.12";
+    QTest::newRow("trailing dot") << dezember << 1 << "5." << "05.12";
+    QTest::newRow("day and month") << dezember << 1 << "3.1" << "03.01";
+    QTest::newRow("complete") << dezember << 1 << "07.11" << "07.11";
+}
+
+void TestBuchungsregeln::ergaenzeDatum()
+{
+    QFETCH(QStringList, buchungen);
+    QFETCH(int, p);
+    QFETCH(QString, getippt);
+    QTEST(ErgaenzeDatum(Buch(buchungen), p, getippt), "datum");
+}
+
+void TestBuchungsregeln::fehlbetraege_data()
+{
+    QTest::addColumn<bool>("minuswarnung");
+    QTest::addColumn<int>("loeschen");       // row to delete
+    QTest::addColumn<Betrag>("loeschenFehlt");
+    QTest::addColumn<Betrag>("anfang");      // new opening balance; the book's is 100,00
+    QTest::addColumn<Betrag>("anfangFehlt");
+    // Opening balance 100,00; +50 and -120: balances 150,00 and 30,00.
+    QTest::newRow("delete the income: 30 missing") << true << 0 << Betrag(200000) << Betrag(700000) << Betrag(0);
+    QTest::newRow("delete the expense") << true << 1 << Betrag(0) << Betrag(1000000) << Betrag(0);
+    QTest::newRow("lower by 50: 20 missing") << true << 1 << Betrag(0) << Betrag(500000) << Betrag(200000);
+    QTest::newRow("raise") << true << 1 << Betrag(0) << Betrag(2000000) << Betrag(0);
+    QTest::newRow("warning off") << false << 0 << Betrag(0) << Betrag(0) << Betrag(0);
+}
+
+void TestBuchungsregeln::fehlbetraege()
+{
+    QFETCH(bool, minuswarnung);
+    QFETCH(int, loeschen);
+    QFETCH(Betrag, anfang);
+    TKassenbuch buch = Buch({QStringLiteral("01.03;50;"), QStringLiteral("02.03;;120")}, 1000000);
+    buch.Minuswarnung = minuswarnung;
+    QTEST(LoeschenFehlbetrag(buch, loeschen), "loeschenFehlt");
+    QTEST(AnfangsbestandFehlbetrag(buch, anfang), "anfangFehlt");
+    // Without bookings a lower opening balance is never refused.
+    QCOMPARE(AnfangsbestandFehlbetrag(Buch({}, 1000000), 0), Betrag(0));
+}
+
+void TestBuchungsregeln::minusMeldungen()
+{
+    const QString schluss = QStringLiteral(" ins Minus geraten würde.\r\n\r\nWenn Sie Minusbestände zulassen möchten, "
+                                           "ändern Sie bitte die Einstellung \"Bei Minusbestand warnen\" unter Datei / "
+                                           "Einstellungen...");
+    QCOMPARE(MinusMeldung(TMinusFall::Buchung, 150000, QStringLiteral("EUR")),
+             QStringLiteral("Diese Buchung kann nicht durchgeführt werden, weil sonst bei dieser oder einer der "
+                            "nachfolgenden Buchungen, der Bestand um den Betrag von EUR 15,00")
+                 + schluss);
+    QCOMPARE(MinusMeldung(TMinusFall::Loeschen, 12345600, QStringLiteral("CHF")),
+             QStringLiteral("Diese Buchung kann nicht gelöscht werden, weil sonst bei dieser oder einer der "
+                            "nachfolgenden Buchungen, der Bestand um den Betrag von CHF 1.234,56")
+                 + schluss);
+    QCOMPARE(MinusMeldung(TMinusFall::Anfangsbestand, 300000, QStringLiteral("EUR")),
+             QStringLiteral("Dieser Anfangsbestand ist nicht zulässig, weil sonst, bei einer der nachfolgenden "
+                            "Buchungen, der Bestand um den Betrag von 30,00")
+                 + schluss);
+}
+
+void TestBuchungsregeln::neuesJahr()
+{
+    const QTemporaryDir ordner;
+    TKassenbuch buch = Buch({QStringLiteral("05.03;200;"), QStringLiteral("06.03;;50")});
+    buch.Name = QStringLiteral("Kasse");
+    buch.Jahr = QStringLiteral("2024");
+    buch.Waehrung = QStringLiteral("CHF");
+    buch.Nummerierung = 7;
+    buch.Minuswarnung = false;
+    buch.Dateiname = QStringLiteral("kasse.qor");
+    buch.Funktionstasten[4] = {QStringLiteral("Porto"), QStringLiteral("4910"), true};
+    const TFunktionstasten tasten = buch.Funktionstasten;
+
+    NeuesJahr(buch, 2024, ordner.path());
+
+    QCOMPARE(buch.Name, QStringLiteral("Kasse"));
+    QCOMPARE(buch.Jahr, QStringLiteral("2025"));
+    QCOMPARE(buch.Anfangsbestand, Betrag(1500000));
+    QCOMPARE(buch.Waehrung, QStringLiteral("CHF"));
+    QCOMPARE(buch.Funktionstasten, tasten);
+    QVERIFY(buch.Buchungen.isEmpty());
+    QCOMPARE(buch.Nummerierung, 1);
+    QCOMPARE(buch.Dateiname, UnbenanntDateiname);
+    QVERIFY(!buch.Minuswarnung);
+    QVERIFY(buch.Geaendert);
+}
+
+void TestBuchungsregeln::starteKassenbuch_data()
+{
+    QTest::addColumn<bool>("standard"); // Standard.tas in the program's folder
+    QTest::addColumn<QString>("taste1");
+    QTest::newRow("with Standard.tas") << true << "Porto";
+    QTest::newRow("without: the keys stay") << false << "alt";
+}
+
+void TestBuchungsregeln::starteKassenbuch()
+{
+    QFETCH(bool, standard);
+    const QTemporaryDir programm;
+    if (standard)
+        SchreibeDatei(programm.filePath(QStringLiteral("Standard.tas")), "Porto\r\n4910\r\n+\r\n");
+    SetzeHeute(QDate(2024, 6, 15));
+    TKassenbuch buch;
+    buch.Name = QStringLiteral("alt");
+    buch.Minuswarnung = false;
+    buch.Geaendert = true;
+    buch.Funktionstasten[0].Text = QStringLiteral("alt");
+
+    StarteKassenbuch(buch, QString(), programm.path());
+
+    QTEST(buch.Funktionstasten[0].Text, "taste1");
+    QCOMPARE(buch.Name, QString());
+    QCOMPARE(buch.Jahr, QStringLiteral("2024"));
+    QCOMPARE(buch.Waehrung, QStringLiteral("EUR"));
+    QVERIFY(buch.Minuswarnung);
+    QVERIFY(!buch.Geaendert);
+    SetzeHeute(QDate());
+}
+
+void TestBuchungsregeln::zuletztGeoeffnet_data()
+{
+    QTest::addColumn<QStringList>("vorher");
+    QTest::addColumn<QString>("pfad");
+    QTest::addColumn<QStringList>("nachher");
+    QTest::newRow("new path on top") << QStringList{"/a", "/b"} << "/c" << QStringList{"/c", "/a", "/b"};
+    QTest::newRow("known path moves up") << QStringList{"/a", "/b", "/c"} << "/c" << QStringList{"/c", "/a", "/b"};
+    QTest::newRow("other letter case is another path")
+        << QStringList{"/a", "/b"} << "/A" << QStringList{"/A", "/a", "/b"};
+    QStringList voll;
+    for (int i = 0; i < AnzahlZuletztGeoeffnet; ++i)
+        voll << QStringLiteral("/%1").arg(i);
+    QTest::newRow("an eleventh pushes the last out") << voll << "/neu" << (QStringList{"/neu"} + voll.mid(0, 9));
+}
+
+void TestBuchungsregeln::zuletztGeoeffnet()
+{
+    QFETCH(QStringList, vorher);
+    QFETCH(QString, pfad);
+    QFETCH(QStringList, nachher);
+    std::array<QString, AnzahlZuletztGeoeffnet> liste;
+    std::copy(vorher.begin(), vorher.end(), liste.begin());
+    ZuletztGeoeffnetNachOben(liste, pfad);
+    while (nachher.size() < AnzahlZuletztGeoeffnet)
+        nachher << QString();
+    QCOMPARE(QStringList(liste.begin(), liste.end()), nachher);
+}
+
+void TestBuchungsregeln::fensterlage_data()
+{
+    QTest::addColumn<QPoint>("gespeichert");
+    QTest::addColumn<int>("hoehe");
+    QTest::addColumn<QPoint>("position");
+    QTest::addColumn<int>("hoeheDanach");
+    const int gross = std::numeric_limits<int>::max();
+    const int klein = std::numeric_limits<int>::min();
+    // A screen of 1280 x 1024 whose top 24 pixels hold a panel; the window is 840 wide.
+    QTest::newRow("on the screen") << QPoint(40, 40) << 580 << QPoint(40, 40) << 580;
+    QTest::newRow("right and below off the screen") << QPoint(3000, 2000) << 580 << QPoint(440, 444) << 580;
+    QTest::newRow("largest integers") << QPoint(gross, gross) << gross << QPoint(440, 24) << 1000;
+    QTest::newRow("smallest integers") << QPoint(klein, klein) << klein << QPoint(0, 24) << 580;
+    QTest::newRow("under the panel") << QPoint(100, 0) << 600 << QPoint(100, 24) << 600;
+}
+
+void TestBuchungsregeln::fensterlage()
+{
+    QFETCH(QPoint, gespeichert);
+    QFETCH(int, hoehe);
+    const QRect flaeche(0, 24, 1280, 1000);
+    const int h = Fensterhoehe(hoehe, 580, flaeche);
+    QTEST(h, "hoeheDanach");
+    QTEST(Fensterposition(gespeichert, QSize(840, h), flaeche), "position");
+}
+
+QTEST_GUILESS_MAIN(TestBuchungsregeln)
+#include "tst_buchungsregeln.moc"
