@@ -22,7 +22,16 @@ install_missing() {
   fi
 }
 
+# configure: the build folder for a Release build; QORVIK_WERROR=ON in the environment makes
+# warnings errors (CI does so).
+configure() {
+  cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DQORVIK_WERROR="${QORVIK_WERROR:-OFF}" >/dev/null
+}
+
+# build [TARGET...]: everything, or only the targets named.
 build() {
-  cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$BUILD" -j "$(nproc)"
+  configure
+  local ziele=()
+  for t in "$@"; do ziele+=(--target "$t"); done
+  cmake --build "$BUILD" -j "$(nproc)" "${ziele[@]}"
 }
