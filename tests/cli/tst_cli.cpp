@@ -41,12 +41,10 @@ Lauf Starte(const QStringList &argumente, const QString &locale = QStringLiteral
     return lauf;
 }
 
-QByteArray Tastenzeilen(int anzahl)
+// Key lines with key 1 "+   4930Porto", the others empty.
+QByteArray TastenzeilenPorto(int anzahl)
 {
-    QByteArray zeilen = "+   4930Porto\r\n";
-    for (int n = 2; n <= anzahl; ++n)
-        zeilen += "-       \r\n";
-    return zeilen;
+    return Tastenzeilen(anzahl, {{1, "+   4930Porto"}});
 }
 
 // One small book of each generation; all hold the same two bookings.
@@ -59,16 +57,16 @@ QByteArray Buch(int generation)
     switch (generation) {
     case 7:
         return "Qorvik<#Ver.12.0#>\r\nKasse S\xC3\xBC" "d\r\n2025\r\n100,00\r\nEUR\r\n1000\r\nKassenbericht\r\n10\r\n"
-               + Tastenzeilen(24) + QString::fromLatin1(zeilen5).toUtf8();
+               + TastenzeilenPorto(24) + QString::fromLatin1(zeilen5).toUtf8();
     case 6:
-        return "Qorvik<#Ver.11.0#>\r\n" + QString::fromLatin1(kopf).toUtf8() + Tastenzeilen(24)
+        return "Qorvik<#Ver.11.0#>\r\n" + QString::fromLatin1(kopf).toUtf8() + TastenzeilenPorto(24)
                + QString::fromLatin1(zeilen5).toUtf8();
     case 5:
-        return "Qorvik\xB0#\xB0Ver.#9.0\r\n" + kopf + Tastenzeilen(24) + zeilen5;
+        return "Qorvik\xB0#\xB0Ver.#9.0\r\n" + kopf + TastenzeilenPorto(24) + zeilen5;
     case 4:
-        return "Qorvik\xB0#\xB0Ver.#8.0\r\n" + kopf + Tastenzeilen(24) + zeilen6;
+        return "Qorvik\xB0#\xB0Ver.#8.0\r\n" + kopf + TastenzeilenPorto(24) + zeilen6;
     case 3:
-        return "Qorvik\xB0#\xB0Ver.#7.0\r\n" + kopf + Tastenzeilen(12) + zeilen6;
+        return "Qorvik\xB0#\xB0Ver.#7.0\r\n" + kopf + TastenzeilenPorto(12) + zeilen6;
     case 2:
         return "Kasse S\xFC" "d\r\n2025\r\n100,00\r\n" + zeilen6;
     default: // code page 850
@@ -233,7 +231,7 @@ void TestCli::dateifehler_data()
     QTest::addColumn<QString>("meldung");  // %1 input, %2 output
 
     QTest::newRow("booking line of three fields")
-        << QByteArray("Qorvik<#Ver.12.0#>\r\nKasse\r\n2025\r\n0,00\r\nEUR\r\n1000\r\nX\r\n1\r\n") + Tastenzeilen(24)
+        << QByteArray("Qorvik<#Ver.12.0#>\r\nKasse\r\n2025\r\n0,00\r\nEUR\r\n1000\r\nX\r\n1\r\n") + TastenzeilenPorto(24)
                + "S;1,00;8400\r\n"
         << false
         << u"Die Datei %1 kann nicht gelesen werden.\n\nZeile 33: Die Buchungszeile hat weniger als fünf Felder.\n"_qs;

@@ -24,18 +24,8 @@ const QString Umlaute35 = QStringLiteral(u"ÄÖÜäöüß").repeated(5);
 // umlauts, every other key empty; in the ANSI code page or in UTF-8.
 QByteArray Tastenzeilen(int anzahl, bool ansi, const QByteArray &ende = "\r\n")
 {
-    QByteArray zeilen;
-    for (int n = 1; n <= anzahl; ++n) {
-        if (n == 1)
-            zeilen += "+   4930Porto";
-        else if (n == 13)
-            zeilen += "-1234567" + (ansi ? QByteArray(QByteArray("\xC4\xD6\xDC\xE4\xF6\xFC\xDF").repeated(5))
-                                         : Umlaute35.toUtf8());
-        else
-            zeilen += "-       ";
-        zeilen += ende;
-    }
-    return zeilen;
+    const QByteArray umlaute = ansi ? QByteArray("\xC4\xD6\xDC\xE4\xF6\xFC\xDF").repeated(5) : Umlaute35.toUtf8();
+    return ::Tastenzeilen(anzahl, {{1, "+   4930Porto"}, {13, "-1234567" + umlaute}}, ende);
 }
 
 QString Taste(const TFunktionstaste &t)

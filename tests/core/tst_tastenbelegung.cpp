@@ -51,17 +51,8 @@ TKassenbuch BuchMitAltenTasten()
 // and "Bürobedarf" (in 1252 or UTF-8), the others empty.
 QByteArray Tastenzeilen(int anzahl, bool ansi)
 {
-    QByteArray zeilen;
-    for (int n = 1; n <= anzahl; ++n) {
-        if (n == 1)
-            zeilen += "+   4930" + Text45;
-        else if (n == 13)
-            zeilen += ansi ? QByteArray("-  12345B\xFCrobedarf") : QByteArray("-  12345B\xC3\xBCrobedarf");
-        else
-            zeilen += "-       ";
-        zeilen += "\r\n";
-    }
-    return zeilen;
+    return ::Tastenzeilen(anzahl, {{1, "+   4930" + Text45},
+                                   {13, ansi ? QByteArray("-  12345B\xFCrobedarf") : QByteArray("-  12345B\xC3\xBCrobedarf")}});
 }
 
 } // namespace

@@ -14,13 +14,11 @@ namespace {
 // A generation 7 book whose keys 1 and 24 are set; the text of key 1 has 45 characters.
 QByteArray generation7()
 {
-    QByteArray d = "Qorvik<#Ver.12.0#>\r\nKasse\r\n2024\r\n0,00\r\nEUR\r\n1000\r\nKassenabrechnung\r\n1\r\n";
-    d += "+   4930Porto und Versand fuer alle Filialen im Jahre\r\n";
-    for (int n = 2; n < AnzahlFunktionstasten; ++n)
-        d += "-       \r\n";
-    d += QStringLiteral("-1234567Bürobedarf\r\n").toUtf8();
-    d += "S;10,00;;05.03.;Einlage\r\n";
-    return d;
+    TTestbuch buch;
+    buch.Tasten = {{1, "+   4930Porto und Versand fuer alle Filialen im Jahre"},
+                   {24, QStringLiteral("-1234567Bürobedarf").toUtf8()}};
+    buch.Buchungen = {QStringLiteral("S;10,00;;05.03.;Einlage")};
+    return buch.Datei();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QMap>
 #include <QStringList>
 #include <QTest>
 
@@ -20,21 +21,55 @@ inline QByteArray LiesDatei(const QString &pfad)
     return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
 }
 
-// A generation 7 book file as the program writes it: the header, 24 key lines (key 5 is
-// "+   4910Porto", the others empty) and the given booking lines.
+// Key lines of a book file: the lines given for some keys (key number from 1, the line without its
+// end), every other key empty ("-" and seven blanks); each line ended by ende.
+inline QByteArray Tastenzeilen(int anzahl, const QMap<int, QByteArray> &belegt = {},
+                               const QByteArray &ende = "\r\n")
+{
+    QByteArray zeilen;
+    for (int n = 1; n <= anzahl; ++n)
+        zeilen += belegt.value(n, QByteArray("-       ")) + ende;
+    return zeilen;
+}
+
+// A generation 7 book file as the program writes it: the header, the 24 key lines, the booking
+// lines, every line ended by CR LF.
+struct TTestbuch
+{
+    QString Name = QStringLiteral("Kasse");
+    QString Jahr = QStringLiteral("2024");
+    QString Anfangsbestand = QStringLiteral("0,00");
+    QString Waehrung = QStringLiteral("EUR");
+    QString Kontonummer = QStringLiteral("1000");
+    QString Ueberschrift = QStringLiteral("Kassenabrechnung");
+    QString Nummerierung = QStringLiteral("1");
+    QMap<int, QByteArray> Tasten{{5, "+   4910Porto"}};
+    QStringList Buchungen;
+
+    QByteArray Datei() const
+    {
+        QByteArray d = "Qorvik<#Ver.12.0#>\r\n";
+        for (const QString &zeile : {Name, Jahr, Anfangsbestand, Waehrung, Kontonummer, Ueberschrift, Nummerierung})
+            d += zeile.toUtf8() + "\r\n";
+        d += Tastenzeilen(24, Tasten);
+        for (const QString &b : Buchungen)
+            d += b.toUtf8() + "\r\n";
+        return d;
+    }
+};
+
+// The usual test book: key 5 is "+   4910Porto".
 inline QByteArray Buchdatei(const QString &name, const QString &jahr, const QStringList &buchungen,
                             const QString &waehrung = QStringLiteral("EUR"),
                             const QString &anfang = QStringLiteral("0,00"))
 {
-    QByteArray d = "Qorvik<#Ver.12.0#>\r\n";
-    for (const QString &zeile : {name, jahr, anfang, waehrung, QStringLiteral("1000"),
-                                 QStringLiteral("Kassenabrechnung"), QStringLiteral("1")})
-        d += zeile.toUtf8() + "\r\n";
-    for (int n = 1; n <= 24; ++n)
-        d += n == 5 ? QByteArray("+   4910Porto\r\n") : QByteArray("-       \r\n");
-    for (const QString &b : buchungen)
-        d += b.toUtf8() + "\r\n";
-    return d;
+    TTestbuch buch;
+    buch.Name = name;
+    buch.Jahr = jahr;
+    buch.Buchungen = buchungen;
+    buch.Waehrung = waehrung;
+    buch.Anfangsbestand = anfang;
+    return buch.Datei();
 }
 
 // Line n (counted from 1) of a file the program wrote, without its line end.
