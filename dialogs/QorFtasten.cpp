@@ -163,6 +163,13 @@ TfrmQorFtasten::TfrmQorFtasten(KassenbuchDokument &dokument, Meldungsdienst &mel
 
         QCheckBox *enter = cbFtasteEnter[n - 1] =
             benannt(new QCheckBox(this), QStringLiteral("cbFtasteEnter%1").arg(n));
+        // A light box on the cream column, whatever the desktop theme.
+        QPalette kasten = enter->palette();
+        kasten.setColor(QPalette::Window, Creme);
+        kasten.setColor(QPalette::Base, Feld);
+        kasten.setColor(QPalette::Text, Schrift);
+        kasten.setColor(QPalette::WindowText, Schrift);
+        enter->setPalette(kasten);
         const int kastenBreite = enter->sizeHint().width();
         enter->setGeometry(EnterX + (EnterBreite - kastenBreite) / 2, y, kastenBreite, Zeilenhoehe);
 
