@@ -37,6 +37,9 @@ QString datei(TBild bild)
     case TBild::Info: return QStringLiteral(":/bilder/info.svg");
     case TBild::Zuletzt: return QStringLiteral(":/bilder/zuletzt.svg");
     case TBild::Markierung: return QStringLiteral(":/bilder/markierung.svg");
+    case TBild::Aufwaerts: return QStringLiteral(":/bilder/aufwaerts.svg");
+    case TBild::Abwaerts: return QStringLiteral(":/bilder/abwaerts.svg");
+    case TBild::Schliessen: return QStringLiteral(":/bilder/schliessen.svg");
     case TBild::Programm: return QStringLiteral(":/qorvik.svg");
     }
     return QString();

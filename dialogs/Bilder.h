@@ -1,6 +1,7 @@
 #pragma once
-// The pictures of the tool bar, the menus and the journal's selection marker, and the program icon;
-// each is an SVG file among the program's resources (resources/bilder/, resources/qorvik.svg).
+// The pictures of the tool bar, the menus, the journal's selection marker and the buttons of the
+// key windows, and the program icon; each is an SVG file among the program's resources
+// (resources/bilder/, resources/qorvik.svg).
 
 #include <QIcon>
 
@@ -20,6 +21,9 @@ enum class TBild {
     Info,
     Zuletzt,
     Markierung,
+    Aufwaerts,
+    Abwaerts,
+    Schliessen,
     Programm,
 };
 
