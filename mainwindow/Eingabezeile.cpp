@@ -6,6 +6,7 @@
 #include "core/KassenbuchDokument.h"
 #include "mainwindow/JournalAnsicht.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -51,6 +52,12 @@ TEingabezeile::TEingabezeile(const KassenbuchDokument &dokument, TJournalAnsicht
     connect(nedAus, &QLineEdit::textEdited, nedEin, [this](const QString &text) {
         if (!text.isEmpty())
             nedEin->clear();
+    });
+    // The focus can reach another field without the account field's exit, when the program moved
+    // it while a message was up: the account field counts as left all the same.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *neu) {
+        if (neu && neu != numKonto && neu->window() == window())
+            emit KontofeldVerlassen();
     });
     // Edit mode belongs to the booking it was started on: it ends when another row is selected.
     connect(&m_journal, &TJournalAnsicht::AuswahlGewechselt, this, [this](int zeile) {

@@ -7,6 +7,8 @@
 #include "dialogs/Hilfedienst.h"
 #include "dialogs/Meldungsdienst.h"
 #include "dialogs/QorEinstell.h"
+#include "dialogs/QorFtasten.h"
+#include "dialogs/QorTextauswahl.h"
 #include "mainwindow/Aktionen.h"
 #include "mainwindow/Eingabezeile.h"
 #include "mainwindow/JournalAnsicht.h"
@@ -85,6 +87,8 @@ TfrmQorMain::TfrmQorMain(Meldungsdienst *meldungen, Dateidialogdienst *dateidial
     lvListe->passeSpaltenAn();
 
     frmQorEinstell = new TfrmQorEinstell(m_einstellungen, m_dokument, *m_meldungen, *m_dateidialoge, this);
+    frmQorFtasten = new TfrmQorFtasten(m_dokument, *m_meldungen, *m_hilfe, this);
+    frmQorTextauswahl = new TfrmQorTextauswahl(m_einstellungen, this);
 
     const int breite = 2 * ListenAbstand + ListenBreite;
     setFixedWidth(breite);
@@ -113,6 +117,7 @@ void TfrmQorMain::verbinde()
         {TAktion::BuchBearbeiten, &TfrmQorMain::A_BuchBearbeitenExecute},
         {TAktion::BuchLoeschen, &TfrmQorMain::A_BuchLoeschenExecute},
         {TAktion::TastImport, &TfrmQorMain::A_TastImportExecute},
+        {TAktion::TastBearbeiten, &TfrmQorMain::A_TastBearbeitenExecute},
     };
     for (const auto &[a, befehl] : befehle)
         connect(aktion(a), &QAction::triggered, this, befehl);
@@ -148,6 +153,15 @@ void TfrmQorMain::verbinde()
         m_eingabe->FokusDatum();
     });
     connect(m_eingabe, &TEingabezeile::LoeschenGewuenscht, this, &TfrmQorMain::A_BuchLoeschenExecute);
+    // The text selection window shows the keys while the account field has the focus; a click on
+    // one of its rows works like the key.
+    connect(m_eingabe, &TEingabezeile::KontofeldBetreten, frmQorTextauswahl, &QWidget::show);
+    connect(m_eingabe, &TEingabezeile::KontofeldVerlassen, frmQorTextauswahl, &QWidget::hide);
+    connect(m_eingabe, &TEingabezeile::TextauswahlUmschalten, frmQorTextauswahl,
+            [this] { frmQorTextauswahl->setVisible(!frmQorTextauswahl->isVisible()); });
+    connect(frmQorTextauswahl, &TfrmQorTextauswahl::TasteGewaehlt, this, &TfrmQorMain::numKontoKeyDown);
+    connect(&m_dokument, &KassenbuchDokument::TastenGeaendert, frmQorTextauswahl,
+            [this] { frmQorTextauswahl->ZeigeTastenbelegung(m_dokument.Buch().Funktionstasten); });
     connect(m_eingabe, &TEingabezeile::BearbeitenGewuenscht, this, &TfrmQorMain::A_BuchBearbeitenExecute);
 }
 
@@ -190,6 +204,7 @@ void TfrmQorMain::FormShow()
     m_einstellungen = LeseEinstellungen(store);
     zeigeZuletztGeoeffnet();
     setzeFenster();
+    frmQorTextauswahl->Platziere(this);
 
     m_dokument.Neu(m_einstellungen.StartOrdner, Programmordner());
     zeigeNeuesBuch();

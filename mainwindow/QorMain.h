@@ -21,6 +21,8 @@ class TEingabezeile;
 class TJournalAnsicht;
 class TKopfzeile;
 class TfrmQorEinstell;
+class TfrmQorFtasten;
+class TfrmQorTextauswahl;
 struct TMeldung;
 enum class TAktion;
 
@@ -92,6 +94,7 @@ private:
     void A_BuchBearbeitenExecute();
     void A_BuchLoeschenExecute();
     void A_TastImportExecute();
+    void A_TastBearbeitenExecute();
     void speichere();
     // A new book in the window: caption, an empty entry row, the name field to fill in first.
     void zeigeNeuesBuch();
@@ -122,4 +125,6 @@ private:
     TEingabezeile *m_eingabe;
     std::unique_ptr<TAktionen> m_aktionen;
     TfrmQorEinstell *frmQorEinstell;
+    TfrmQorFtasten *frmQorFtasten;
+    TfrmQorTextauswahl *frmQorTextauswahl;
 };

@@ -7,6 +7,7 @@
 #include "dialogs/Dateidialogdienst.h"
 #include "dialogs/Meldungsdienst.h"
 #include "dialogs/QorEinstell.h"
+#include "dialogs/QorFtasten.h"
 #include "mainwindow/Aktionen.h"
 #include "mainwindow/Eingabezeile.h"
 #include "mainwindow/JournalAnsicht.h"
@@ -214,6 +215,11 @@ void TfrmQorMain::A_TastImportExecute()
     const TDateiErgebnis ergebnis = m_dokument.ImportiereTasten(pfad);
     if (!ergebnis.Ok)
         Melde(Warnmeldung(QStringLiteral("Tastaturbelegung importieren"), ergebnis.Meldung));
-    // Here the function-key editor opens modally, so that the user sees the result and can adjust
-    // it, once that window exists.
+    // The editor shows the result, whatever came of it, so that the user can adjust it.
+    A_TastBearbeitenExecute();
+}
+
+void TfrmQorMain::A_TastBearbeitenExecute()
+{
+    frmQorFtasten->exec();
 }

@@ -4,8 +4,12 @@
 #include "support/Testdateien.h"
 #include "Testfenster.h"
 
+#include "core/Tastenbelegung.h"
+
 #include <QAction>
+#include <QCheckBox>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace Kern;
 
@@ -32,43 +36,86 @@ private slots:
 
     void importieren_data();
     void importieren();
+    void klickInTextauswahl_data();
+    void klickInTextauswahl();
+    void pfeilHochSchaltetTextauswahl();
 };
 
 void TestTasten::importieren_data()
 {
-    QTest::addColumn<QByteArray>("inhalt");  // of the file chosen in the dialog
-    QTest::addColumn<QString>("antwort");    // the dialog's answer, inside the temporary folder; "" cancels
-    QTest::addColumn<bool>("ordnerDa");      // the book's folder exists
+    QTest::addColumn<QByteArray>("inhalt");      // of the file chosen in the dialog
+    QTest::addColumn<QString>("antwort");        // the dialog's answer, inside the temporary folder; "" cancels
+    QTest::addColumn<QByteArray>("begleitdatei"); // the ".tas" beside it; null for none
+    QTest::addColumn<bool>("ordnerDa");          // the book's folder exists
     QTest::addColumn<QString>("meldung");
-    QTest::addColumn<bool>("importiert");
+    QTest::addColumn<bool>("geaendert");
+    // Keys 1 and 13 afterwards, "+|account|text"; empty when the editor did not open.
+    QTest::addColumn<QStringList>("imEditor");
 
-    QTest::newRow("generation 7") << generation7() << "andere.qor" << true << "" << true;
+    const QStringList alt{"-|1111|Alt", "+|1313|Alt 13"};
+    const QByteArray gen1 = "Kasse\r\n2024\r\n 500\r\n1000\r\n4930\r\n 1000\r\n0305\r\nEinlage\r\n";
+    const QByteArray gen2 = "Kasse\r\n2024\r\n5,00\r\n";
+    QByteArray begleit = "Porto\r\n4910\r\n+\r\n";
+    for (int n = 2; n <= 13; ++n)
+        begleit += n == 13 ? "B\xFCro\r\n4930\r\n-\r\n" : "\r\n\r\n\r\n";
+    const QByteArray gen3 = "Qorvik\xB0#\xB0Ver.#7.0\r\nKasse\r\n2024\r\n0,00\r\nEUR\r\n1000\r\n"
+                            + Tastenzeilen(12, {{1, "+   4930Porto"}});
+    QTest::newRow("generation 7") << generation7() << "andere.qor" << QByteArray() << true << "" << true
+                                  << QStringList{"+|4930|Porto und Versand fuer alle Filialen im ", "-||"};
+    QTest::newRow("generation 3: keys 13 to 24 empty")
+        << gen3 << "alt3.qor" << QByteArray() << true << "" << true << QStringList{"+|4930|Porto", "-||"};
+    QTest::newRow("generation 2 with its key file")
+        << gen2 << "alt2.qor" << begleit << true << "" << true << QStringList{"+|4910|Porto", "-|4930|Büro"};
+    QTest::newRow("generation 2 without")
+        << gen2 << "alt2.qor" << QByteArray() << true << "Dem Kassenbuch alt2.qor ist keine Tastaturbelegung zugeordnet."
+        << false << alt;
     QTest::newRow("generation 1, no keys")
-        << QByteArray("Kasse\r\n2024\r\n 500\r\n1000\r\n4930\r\n 1000\r\n0305\r\nEinlage\r\n") << "alt.qor"
-        << true << "Die Datei alt.qor enthält keine Tastaturbelegung." << false;
-    QTest::newRow("cancelled") << generation7() << "" << true << "" << false;
-    QTest::newRow("file gone, folder gone") << QByteArray() << "fehlt.qor" << false << "" << false;
+        << gen1 << "alt.qor" << QByteArray() << true << "Die Datei alt.qor enthält keine Tastaturbelegung." << false
+        << alt;
+    QTest::newRow("cancelled") << generation7() << "" << QByteArray() << true << "" << false << QStringList{};
+    QTest::newRow("file gone, folder gone") << QByteArray() << "fehlt.qor" << QByteArray() << false << "" << false
+                                            << QStringList{};
 }
 
 void TestTasten::importieren()
 {
     QFETCH(QByteArray, inhalt);
     QFETCH(QString, antwort);
+    QFETCH(QByteArray, begleitdatei);
     QFETCH(bool, ordnerDa);
     QFETCH(QString, meldung);
-    QFETCH(bool, importiert);
     QTemporaryDir tmp;
     QVERIFY(tmp.isValid());
+    const QString datei = tmp.filePath(antwort.isEmpty() ? QStringLiteral("andere.qor") : antwort);
     if (!inhalt.isEmpty())
-        SchreibeDatei(tmp.filePath(antwort.isEmpty() ? QStringLiteral("andere.qor") : antwort), inhalt);
+        SchreibeDatei(datei, inhalt);
+    if (!begleitdatei.isNull())
+        SchreibeDatei(Begleitdatei(datei), begleitdatei);
 
     Testfenster w;
     w.dokument().SetzeDatei(MitSchraegstrich(ordnerDa ? tmp.path() : tmp.filePath(QStringLiteral("weg"))),
                             w.buch().Dateiname);
     w.setzeTaste(1, {QStringLiteral("Alt"), QStringLiteral("1111"), false});
+    w.setzeTaste(13, {QStringLiteral("Alt 13"), QStringLiteral("1313"), true});
     w.alsGespeichert();
-    const TFunktionstasten vorher = w.buch().Funktionstasten;
     w.dateidialoge.Antworten << (antwort.isEmpty() ? QString() : tmp.filePath(antwort));
+    // The key editor, when it opens, shows keys 1 and 13 and is closed.
+    QStringList imEditor;
+    QTimer::singleShot(0, w.fenster.get(), [&] {
+        auto *editor = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!editor || editor->objectName() != QLatin1String("frmQorFtasten"))
+            return;
+        for (const int n : {1, 13}) {
+            const auto teil = [&](const char *name) {
+                return editor->findChild<QWidget *>(QString::fromLatin1(name) + QString::number(n));
+            };
+            imEditor << (static_cast<QCheckBox *>(teil("cbFtasteEnter"))->isChecked() ? QStringLiteral("+|")
+                                                                                      : QStringLiteral("-|"))
+                            + static_cast<QLineEdit *>(teil("numFtasteKonto"))->text() + u'|'
+                            + static_cast<QLineEdit *>(teil("ediFtasteText"))->text();
+        }
+        editor->reject();
+    });
 
     w.aktion("A_TastImport")->trigger();
 
@@ -78,11 +125,8 @@ void TestTasten::importieren()
     QCOMPARE(dialog.Filter, QStringLiteral("Funktionstastenbelegung (*.qor)"));
     QCOMPARE(dialog.Ordner, ordnerDa ? w.buch().Ordner : QString());
     QCOMPARE(dialog.Dateiname, QString());
-
-    if (meldung.isEmpty()) {
-        QVERIFY(w.meldungen.Meldungen.isEmpty());
-    } else {
-        QCOMPARE(w.meldungen.Meldungen.size(), 1);
+    QCOMPARE(w.meldungen.Meldungen.size(), meldung.isEmpty() ? 0 : 1);
+    if (!meldung.isEmpty()) {
         const TMeldung &m = w.meldungen.Meldungen.first();
         QCOMPARE(m.Titel, QStringLiteral("Tastaturbelegung importieren"));
         QCOMPARE(m.Ueberschrift, QStringLiteral("Achtung"));
@@ -91,22 +135,73 @@ void TestTasten::importieren()
         QCOMPARE(m.Vorgabe, QMessageBox::Ok);
         QCOMPARE(m.Text, meldung);
     }
-
-    const TFunktionstasten &tasten = w.buch().Funktionstasten;
-    QCOMPARE(w.buch().Geaendert, importiert);
-    if (importiert) {
-        QCOMPARE(tasten[0].Konto, QStringLiteral("4930"));
-        QCOMPARE(tasten[0].Text, QStringLiteral("Porto und Versand fuer alle Filialen im "));
-        QVERIFY(tasten[0].AutoEnter);
-        QCOMPARE(tasten[23].Konto, QStringLiteral("1234567"));
-        QCOMPARE(tasten[23].Text, QStringLiteral("Bürobedarf"));
-        QVERIFY(!tasten[23].AutoEnter);
-    } else {
-        QCOMPARE(tasten[0].Text, vorher[0].Text);
-        QCOMPARE(tasten[0].Konto, vorher[0].Konto);
-    }
+    QTEST(imEditor, "imEditor");
+    QTEST(w.buch().Geaendert, "geaendert");
     // The bookings of the other file are never taken over.
     QVERIFY(w.buch().Buchungen.isEmpty());
+}
+
+void TestTasten::klickInTextauswahl_data()
+{
+    QTest::addColumn<bool>("autoEnter");
+    QTest::addColumn<QString>("betrag");
+    QTest::addColumn<QStringList>("titel");
+    QTest::addColumn<int>("buchungen");
+    QTest::newRow("AutoEnter with an amount") << true << "5" << QStringList{} << 1;
+    QTest::newRow("AutoEnter without an amount") << true << "" << QStringList{"Betrag"} << 0;
+    QTest::newRow("without AutoEnter, with an amount") << false << "5" << QStringList{} << 0;
+    QTest::newRow("without AutoEnter, without an amount") << false << "" << QStringList{} << 0;
+}
+
+void TestTasten::klickInTextauswahl()
+{
+    QFETCH(bool, autoEnter);
+    QFETCH(QString, betrag);
+    QFETCH(int, buchungen);
+    Testfenster w;
+    w.setzeTaste(5, {QStringLiteral("Porto"), QStringLiteral("4910"), autoEnter});
+    auto *textauswahl = w.teil<QWidget>("frmQorTextauswahl");
+    QVERIFY(!textauswahl->isVisible());
+    w.ediDatum()->setFocus(Qt::TabFocusReason);
+    w.tippe(QStringLiteral("3"));
+    w.taste(Qt::Key_Return);
+    w.tippe(betrag);
+    w.taste(Qt::Key_Return);
+    if (betrag.isEmpty())
+        w.taste(Qt::Key_Return);
+    QCOMPARE(Testfenster::fokus(), w.numKonto());
+    QVERIFY(textauswahl->isVisible());
+
+    // A click on the row of F5 works like the key F5 in the account field.
+    auto *zeile = textauswahl->findChild<QLabel *>(QStringLiteral("lblText5"));
+    QTest::mouseClick(zeile, Qt::LeftButton, {}, QPoint(5, zeile->height() / 2));
+
+    QTEST(w.meldungen.Titel(), "titel");
+    QCOMPARE(int(w.buch().Buchungen.size()), buchungen);
+    if (buchungen) {
+        QCOMPARE(w.zelle(0, JournalModel::Column::Konto), QStringLiteral("4910"));
+        QCOMPARE(w.zelle(0, JournalModel::Column::Text), QStringLiteral("Porto"));
+    } else {
+        QCOMPARE(w.numKonto()->text(), QStringLiteral("4910"));
+        QCOMPARE(w.ediText()->text(), QStringLiteral("Porto"));
+    }
+    // The account field was left: the selection window is hidden.
+    QVERIFY(!textauswahl->isVisible());
+}
+
+void TestTasten::pfeilHochSchaltetTextauswahl()
+{
+    Testfenster w;
+    auto *textauswahl = w.teil<QWidget>("frmQorTextauswahl");
+    w.numKonto()->setFocus(Qt::TabFocusReason);
+    QVERIFY(textauswahl->isVisible());
+    for (const bool sichtbar : {false, true, false}) {
+        w.taste(Qt::Key_Up);
+        QCOMPARE(textauswahl->isVisible(), sichtbar);
+        QCOMPARE(Testfenster::fokus(), w.numKonto());
+    }
+    w.taste(Qt::Key_Tab);
+    QVERIFY(!textauswahl->isVisible());
 }
 
 QTEST_MAIN(TestTasten)

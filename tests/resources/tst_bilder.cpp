@@ -25,7 +25,8 @@ private slots:
             {"Bearbeiten", TBild::Bearbeiten}, {"Loeschen", TBild::Loeschen},
             {"TastBearbeiten", TBild::TastBearbeiten}, {"Konteninfo", TBild::Konteninfo},
             {"Einstellungen", TBild::Einstellungen}, {"Hilfe", TBild::Hilfe}, {"Info", TBild::Info},
-            {"Zuletzt", TBild::Zuletzt}, {"Markierung", TBild::Markierung}, {"Programm", TBild::Programm}};
+            {"Zuletzt", TBild::Zuletzt}, {"Markierung", TBild::Markierung}, {"Aufwaerts", TBild::Aufwaerts},
+            {"Abwaerts", TBild::Abwaerts}, {"Schliessen", TBild::Schliessen}, {"Programm", TBild::Programm}};
         for (const auto &[name, bild] : bilder) {
             QTest::newRow(name) << bild << 20 << 1.0;
             QTest::newRow(qPrintable(QStringLiteral("%1 doppelt").arg(QLatin1String(name)))) << bild << 20 << 2.0;
