@@ -1,6 +1,7 @@
 #include "dialogs/QorTextauswahl.h"
 
 #include "core/Einstellungen.h"
+#include "core/Fensterlage.h"
 #include "dialogs/Bilder.h"
 
 #include <QFrame>
@@ -83,6 +84,8 @@ constexpr int Griffhoehe = 26;
 // How much of that strip must lie on a screen for the user to reach it.
 constexpr int GriffMindestbreite = 48;
 constexpr int GriffMindesthoehe = 12;
+// Gap between the main window and the selection window at its first place.
+constexpr int Abstand = 8;
 
 } // namespace
 
@@ -180,26 +183,28 @@ void TfrmQorTextauswahl::ZeigeTastenbelegung(const TFunktionstasten &tasten)
 void TfrmQorTextauswahl::Platziere(const QWidget *hauptfenster)
 {
     const QPoint gespeichert(m_einstellungen.FensterTextauswahlVonLinks, m_einstellungen.FensterTextauswahlVonOben);
+    const QScreen *bildschirm = hauptfenster ? hauptfenster->screen() : nullptr;
+    if (!bildschirm)
+        bildschirm = QGuiApplication::primaryScreen();
+    const QRect flaeche = bildschirm ? bildschirm->availableGeometry() : QRect(gespeichert, size());
+    // A window the user never moved (the default place) stands beside the main window, where it
+    // hides no booking; the settings keep the default until it is dragged.
+    const Kern::TEinstellungen vorgabe;
+    if (hauptfenster
+        && gespeichert == QPoint(vorgabe.FensterTextauswahlVonLinks, vorgabe.FensterTextauswahlVonOben)) {
+        const QRect haupt = hauptfenster->frameGeometry();
+        move(Kern::Fensterposition(QPoint(haupt.right() + 1 + Abstand, haupt.top()), size(), flaeche));
+        return;
+    }
     const QRect griff(gespeichert, QSize(Breite, Griffhoehe));
     bool erreichbar = false;
-    for (const QScreen *bildschirm : QGuiApplication::screens()) {
-        const QRect sichtbar = bildschirm->availableGeometry().intersected(griff);
+    for (const QScreen *s : QGuiApplication::screens()) {
+        const QRect sichtbar = s->availableGeometry().intersected(griff);
         erreichbar = erreichbar
                      || (sichtbar.width() >= GriffMindestbreite && sichtbar.height() >= GriffMindesthoehe);
     }
-    QPoint ort = gespeichert;
-    if (!erreichbar) {
-        const QScreen *bildschirm = hauptfenster ? hauptfenster->screen() : nullptr;
-        if (!bildschirm)
-            bildschirm = QGuiApplication::primaryScreen();
-        if (bildschirm) {
-            // The nearest place on that screen where the whole window shows.
-            const QRect flaeche = bildschirm->availableGeometry();
-            ort.setX(qMax(flaeche.left(), qMin(ort.x(), flaeche.right() + 1 - Breite)));
-            ort.setY(qMax(flaeche.top(), qMin(ort.y(), flaeche.bottom() + 1 - Hoehe)));
-        }
-    }
-    move(ort);
+    // Off every screen: the nearest place on the main window's screen where the whole window shows.
+    move(erreichbar ? gespeichert : Kern::Fensterposition(gespeichert, size(), flaeche));
 }
 
 void TfrmQorTextauswahl::TastenbelegungClick(const QLabel *label)

@@ -315,7 +315,9 @@ void TestQorTextauswahl::platzieren_data()
     const int l = s.left(), t = s.top(), r = s.right() + 1, b = s.bottom() + 1;
     const int w = 448, h = 489;
 
-    QTest::newRow("auf dem Bildschirm") << QPoint(l + 40, t + 40) << QPoint(l + 40, t + 40);
+    QTest::newRow("auf dem Bildschirm") << QPoint(l + 60, t + 40) << QPoint(l + 60, t + 40);
+    // The default place (never dragged): beside the main window of the fixture (40, 40, 300 x 200).
+    QTest::newRow("nie verschoben") << QPoint(40, 40) << QPoint(40 + 300 + 8, 40);
     QTest::newRow("halb links hinaus") << QPoint(l - 300, t + 40) << QPoint(l - 300, t + 40);
     QTest::newRow("unten nur der Griff") << QPoint(l + 40, b - 20) << QPoint(l + 40, b - 20);
     QTest::newRow("rechter Nachbarbildschirm") << QPoint(r + 200, t + 40) << QPoint(r - w, t + 40);
