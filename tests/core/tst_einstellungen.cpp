@@ -67,6 +67,34 @@ private slots:
         QCOMPARE(g.ZuletztGeoeffnet, e.ZuletztGeoeffnet);
     }
 
+    void geschriebeneSchluessel()
+    {
+        // Exactly the values of the settings table, in their keys: a value missing from the
+        // table, or one too many, shows here.
+        {
+            QSettings store(datei(), QSettings::IniFormat);
+            SchreibeEinstellungen(store, TEinstellungen());
+        }
+        QSettings store(datei(), QSettings::IniFormat);
+        QStringList erwartet{
+            "Position/FensterMainVonLinks", "Position/FensterMainVonOben", "Position/FensterMainHoehe",
+            "Position/FensterKonteninfoVonLinks", "Position/FensterKonteninfoVonOben",
+            "Position/FensterKonteninfoHoehe", "Position/FensterTextauswahlVonLinks",
+            "Position/FensterTextauswahlVonOben", "Optionen/Tagesbestand", "Optionen/Druckdatum",
+            "Optionen/DruckdatumKontenInfo", "Optionen/MitKomma", "Optionen/ZeilenFarbig", "Optionen/ZuletztOffen",
+            "Optionen/LetzteLaden", "Optionen/ZuletztGeoeffnetLoeschen", "Optionen/StartOrdner",
+            "Optionen/ExportOrdner", "Optionen/VormonatAblehnen", "Optionen/VormonatWarnen",
+            "Optionen/VormonatZulassen", "Export/ExpBuchungsnummer", "Export/ExpDatum",
+            "Export/ExpBuchungsschluessel", "Export/ExpSollKonto", "Export/ExpHabenKonto", "Export/ExpSollHaben",
+            "Export/ExpBetrag", "Export/ExpWaehrung", "Export/ExpText", "Export/ExpFormat", "Export/ExpDatTyp"};
+        for (int i = 0; i < AnzahlZuletztGeoeffnet; ++i)
+            erwartet << QStringLiteral("ZuletztGeoeffnet/ZuletztGeoeffnet%1").arg(i);
+        QStringList geschrieben = store.allKeys();
+        geschrieben.sort();
+        erwartet.sort();
+        QCOMPARE(geschrieben, erwartet);
+    }
+
     void nichtNullIstWahr()
     {
         QSettings store(datei(), QSettings::IniFormat);

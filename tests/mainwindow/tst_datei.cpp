@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <map>
+
 using namespace Kern;
 
 using Col = JournalModel::Column;
@@ -113,10 +115,32 @@ void TestDatei::speichernFrage_data()
 {
     QTest::addColumn<QString>("befehl");
     QTest::addColumn<int>("antwort");
-    for (const char *befehl : {"Öffnen", "Zuletzt geöffnet", "Neu", "Neues Jahr", "Beenden"}) {
-        QTest::addRow("%s, Ja", befehl) << QString::fromUtf8(befehl) << int(QMessageBox::Yes);
-        QTest::addRow("%s, Nein", befehl) << QString::fromUtf8(befehl) << int(QMessageBox::No);
-        QTest::addRow("%s, Abbrechen", befehl) << QString::fromUtf8(befehl) << int(QMessageBox::Cancel);
+    QTest::addColumn<int>("gespeichert"); // booking lines in a.qor afterwards
+    // The book and the window afterwards: file name, year, bookings, changed, window visible,
+    // settings dialog shown.
+    QTest::addColumn<QString>("danach");
+
+    const QString unveraendert = QStringLiteral("a.qor|2024|2|geändert|sichtbar|");
+    const struct
+    {
+        const char *befehl;
+        const char *weiter; // the state when the command goes on
+    } befehle[] = {
+        {"Öffnen", "b.qor|2024|0||sichtbar|"},
+        {"Zuletzt geöffnet", "b.qor|2024|0||sichtbar|"},
+        {"Neu", "Unbenannt.qor|2024|0||sichtbar|Einstellungen"},
+        {"Neues Jahr", "Unbenannt.qor|2025|0|geändert|sichtbar|"},
+        {"Beenden", "a.qor|2024|2||verborgen|"},
+    };
+    for (const auto &b : befehle) {
+        const QString befehl = QString::fromUtf8(b.befehl);
+        QString weiter = QString::fromUtf8(b.weiter);
+        QTest::addRow("%s, Ja", b.befehl) << befehl << int(QMessageBox::Yes) << 2 << weiter;
+        // Without saving, a closed window still holds the changed book.
+        QTest::addRow("%s, Nein", b.befehl) << befehl << int(QMessageBox::No) << 1
+                                            << weiter.replace(QStringLiteral("2||verborgen"),
+                                                              QStringLiteral("2|geändert|verborgen"));
+        QTest::addRow("%s, Abbrechen", b.befehl) << befehl << int(QMessageBox::Cancel) << 1 << unveraendert;
     }
 }
 
@@ -134,19 +158,14 @@ void TestDatei::speichernFrage()
     w.meldungen.Antworten << QMessageBox::StandardButton(antwort);
 
     bool einstellungenGezeigt = false;
-    if (befehl == "Öffnen") {
-        w.dateidialoge.Antworten << pfad("b.qor");
-        w.aktion("A_DatOeffnen")->trigger();
-    } else if (befehl == "Zuletzt geöffnet") {
-        w.zuletzt(1)->trigger();
-    } else if (befehl == "Neu") {
-        schliesseEinstellungen(w, &einstellungenGezeigt);
-        w.aktion("A_DatNeu")->trigger();
-    } else if (befehl == "Neues Jahr") {
-        w.aktion("A_DatNeuJahr")->trigger();
-    } else {
-        w.aktion("A_DatBeenden")->trigger();
-    }
+    schliesseEinstellungen(w, &einstellungenGezeigt);
+    w.dateidialoge.Antworten << pfad("b.qor");
+    const std::map<QString, QAction *> aktionen{{QStringLiteral("Öffnen"), w.aktion("A_DatOeffnen")},
+                                               {QStringLiteral("Zuletzt geöffnet"), w.zuletzt(1)},
+                                               {QStringLiteral("Neu"), w.aktion("A_DatNeu")},
+                                               {QStringLiteral("Neues Jahr"), w.aktion("A_DatNeuJahr")},
+                                               {QStringLiteral("Beenden"), w.aktion("A_DatBeenden")}};
+    aktionen.at(befehl)->trigger();
 
     QCOMPARE(w.meldungen.Titel(), QStringList{"Speichern"});
     const TMeldung &frage = w.meldungen.Meldungen.first();
@@ -155,22 +174,12 @@ void TestDatei::speichernFrage()
     QCOMPARE(frage.Vorgabe, QMessageBox::Yes);
     QCOMPARE(frage.Text, QStringLiteral("Das Kassenbuch wurde bearbeitet, aber noch nicht gespeichert.\r\n\r\n"
                                         "Soll das Kassenbuch jetzt gespeichert werden?"));
-    QCOMPARE(buchungszeilen(pfad("a.qor")), antwort == QMessageBox::Yes ? 2 : 1);
-
-    const bool weiter = antwort != QMessageBox::Cancel;
-    if (befehl == "Öffnen" || befehl == "Zuletzt geöffnet")
-        QCOMPARE(w.buch().Dateiname, weiter ? QStringLiteral("b.qor") : QStringLiteral("a.qor"));
-    else if (befehl == "Neu") {
-        QCOMPARE(w.buch().Dateiname, weiter ? UnbenanntDateiname : QStringLiteral("a.qor"));
-        QCOMPARE(einstellungenGezeigt, weiter);
-    } else if (befehl == "Neues Jahr")
-        QCOMPARE(w.buch().Jahr, weiter ? QStringLiteral("2025") : QStringLiteral("2024"));
-    else
-        QCOMPARE(w->isVisible(), !weiter);
-    if (!weiter) {
-        QCOMPARE(w.buch().Buchungen.size(), 2);
-        QVERIFY(w.buch().Geaendert);
-    }
+    QTEST(buchungszeilen(pfad("a.qor")), "gespeichert");
+    const QStringList danach{w.buch().Dateiname, w.buch().Jahr, QString::number(w.buch().Buchungen.size()),
+                             w.buch().Geaendert ? QStringLiteral("geändert") : QString(),
+                             w->isVisible() ? QStringLiteral("sichtbar") : QStringLiteral("verborgen"),
+                             einstellungenGezeigt ? QStringLiteral("Einstellungen") : QString()};
+    QTEST(danach.join(u'|'), "danach");
 }
 
 void TestDatei::speichernNeuesBuch()

@@ -155,36 +155,37 @@ void TestDatenerhalt::kopfeingabeVorBefehl_data()
     QTest::addColumn<QStringList>("titel");
     QTest::addColumn<QString>("zeile3");  // year and opening balance in the file afterwards
     QTest::addColumn<QString>("zeile4");
+    QTest::addColumn<bool>("sichtbar");   // the window afterwards
 
     const QStringList einlage{"S;10,00;;05.03.;Einlage"};
     const QStringList ausgabe{"H;5,00;;05.03.;Porto"};
     const int ja = QMessageBox::Yes;
     const int abbrechen = QMessageBox::Cancel;
     QTest::newRow("opening balance, Strg+S")
-        << "0,00" << einlage << "anfang" << "250" << "Strg+S" << 0 << QStringList{} << "2024" << "250,00";
+        << "0,00" << einlage << "anfang" << "250" << "Strg+S" << 0 << QStringList{} << "2024" << "250,00" << true;
     QTest::newRow("opening balance typed with a full stop, Strg+S")
-        << "0,00" << einlage << "anfang" << "250.5" << "Strg+S" << 0 << QStringList{} << "2024" << "250,50";
+        << "0,00" << einlage << "anfang" << "250.5" << "Strg+S" << 0 << QStringList{} << "2024" << "250,50" << true;
     QTest::newRow("opening balance, Beenden, Ja")
         << "0,00" << einlage << "anfang" << "250" << "Beenden" << ja << QStringList{"Speichern"} << "2024"
-        << "250,00";
+        << "250,00" << false;
     QTest::newRow("opening balance, Beenden, Abbrechen")
         << "0,00" << einlage << "anfang" << "250" << "Beenden" << abbrechen << QStringList{"Speichern"} << "2024"
-        << "0,00";
+        << "0,00" << true;
     QTest::newRow("opening balance, Neu, Ja")
-        << "0,00" << einlage << "anfang" << "250" << "Neu" << ja << QStringList{"Speichern"} << "2024" << "250,00";
+        << "0,00" << einlage << "anfang" << "250" << "Neu" << ja << QStringList{"Speichern"} << "2024" << "250,00" << true;
     QTest::newRow("opening balance, Öffnen, Ja")
         << "0,00" << einlage << "anfang" << "250" << "Öffnen" << ja << QStringList{"Speichern"} << "2024"
-        << "250,00";
+        << "250,00" << true;
     QTest::newRow("opening balance, Neues Jahr, Ja")
         << "0,00" << einlage << "anfang" << "250" << "Neues Jahr" << ja << QStringList{"Speichern"} << "2024"
-        << "250,00";
+        << "250,00" << true;
     QTest::newRow("opening balance refused, Strg+S")
         << "5,00" << ausgabe << "anfang" << "1" << "Strg+S" << 0 << QStringList{"Anfangsbestand"} << "2024"
-        << "5,00";
+        << "5,00" << true;
     QTest::newRow("year of three digits, Strg+S")
-        << "0,00" << einlage << "jahr" << "202" << "Strg+S" << 0 << QStringList{"Jahreszahl"} << "2024" << "0,00";
+        << "0,00" << einlage << "jahr" << "202" << "Strg+S" << 0 << QStringList{"Jahreszahl"} << "2024" << "0,00" << true;
     QTest::newRow("year, Strg+S")
-        << "0,00" << einlage << "jahr" << "2023" << "Strg+S" << 0 << QStringList{} << "2023" << "0,00";
+        << "0,00" << einlage << "jahr" << "2023" << "Strg+S" << 0 << QStringList{} << "2023" << "0,00" << true;
 }
 
 void TestDatenerhalt::kopfeingabeVorBefehl()
@@ -211,8 +212,7 @@ void TestDatenerhalt::kopfeingabeVorBefehl()
     QTEST(w.meldungen.Titel(), "titel");
     QTEST(Dateizeile(pfad("a.qor"), 3), "zeile3");
     QTEST(Dateizeile(pfad("a.qor"), 4), "zeile4");
-    if (befehl == QLatin1String("Beenden"))
-        QCOMPARE(w->isVisible(), antwort == QMessageBox::Cancel);
+    QTEST(w->isVisible(), "sichtbar");
 }
 
 void TestDatenerhalt::leerenBeendetBearbeiten_data()
@@ -250,9 +250,10 @@ void TestDatenerhalt::leerenBeendetBearbeiten()
 void TestDatenerhalt::oeffnenImAnfangsbestand_data()
 {
     QTest::addColumn<QString>("befehl");
-    QTest::newRow("Öffnen") << "Öffnen";
-    QTest::newRow("recent file") << "Zuletzt geöffnet";
-    QTest::newRow("Neu") << "Neu";
+    QTest::addColumn<Betrag>("anfangsbestand"); // of the book afterwards
+    QTest::newRow("Öffnen") << "Öffnen" << Betrag(12345670000);
+    QTest::newRow("recent file") << "Zuletzt geöffnet" << Betrag(12345670000);
+    QTest::newRow("Neu") << "Neu" << Betrag(0);
 }
 
 void TestDatenerhalt::oeffnenImAnfangsbestand()
@@ -269,8 +270,7 @@ void TestDatenerhalt::oeffnenImAnfangsbestand()
 
     // The fresh book is unchanged: closing asks nothing.
     QVERIFY(!w.buch().Geaendert);
-    if (befehl != QLatin1String("Neu"))
-        QCOMPARE(w.buch().Anfangsbestand, Betrag(12345670000));
+    QTEST(w.buch().Anfangsbestand, "anfangsbestand");
     w.aktion("A_DatBeenden")->trigger();
     QVERIFY(w.meldungen.Meldungen.isEmpty());
     QVERIFY(!w->isVisible());
@@ -381,10 +381,17 @@ void TestDatenerhalt::ungebuchteEingabe_data()
 {
     QTest::addColumn<QString>("befehl");
     QTest::addColumn<int>("antwort");
-    for (const char *befehl : {"Beenden", "Öffnen", "Neu", "Neues Jahr"}) {
-        QTest::addRow("%s, Ja", befehl) << QString::fromUtf8(befehl) << int(QMessageBox::Yes);
-        QTest::addRow("%s, Nein", befehl) << QString::fromUtf8(befehl) << int(QMessageBox::No);
-    }
+    // Afterwards: the book's file name, the window, the income and text fields, the messages.
+    QTest::addColumn<QString>("danach");
+    const QString bleibt = QStringLiteral("a.qor|sichtbar|5,00|Porto|1");
+    QTest::newRow("Beenden, Ja") << "Beenden" << int(QMessageBox::Yes) << "a.qor|verborgen|5,00|Porto|1";
+    QTest::newRow("Beenden, Nein") << "Beenden" << int(QMessageBox::No) << bleibt;
+    QTest::newRow("Öffnen, Ja") << "Öffnen" << int(QMessageBox::Yes) << "b.qor|sichtbar|||1";
+    QTest::newRow("Öffnen, Nein") << "Öffnen" << int(QMessageBox::No) << bleibt;
+    QTest::newRow("Neu, Ja") << "Neu" << int(QMessageBox::Yes) << "Unbenannt.qor|sichtbar|||1";
+    QTest::newRow("Neu, Nein") << "Neu" << int(QMessageBox::No) << bleibt;
+    QTest::newRow("Neues Jahr, Ja") << "Neues Jahr" << int(QMessageBox::Yes) << "Unbenannt.qor|sichtbar|||1";
+    QTest::newRow("Neues Jahr, Nein") << "Neues Jahr" << int(QMessageBox::No) << bleibt;
 }
 
 void TestDatenerhalt::ungebuchteEingabe()
@@ -406,17 +413,9 @@ void TestDatenerhalt::ungebuchteEingabe()
     QCOMPARE(frage.Knoepfe, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(frage.Vorgabe, QMessageBox::No);
     QCOMPARE(frage.Text, EingabeFrage);
-    const bool verworfen = antwort == QMessageBox::Yes;
-    if (befehl == QLatin1String("Beenden"))
-        QCOMPARE(w->isVisible(), !verworfen);
-    else
-        QCOMPARE(w.buch().Dateiname == QLatin1String("a.qor"), !verworfen);
-    if (!verworfen) {
-        QCOMPARE(w.meldungen.Meldungen.size(), 1);
-        QCOMPARE(w.nedEin()->text(), QStringLiteral("5,00"));
-        QCOMPARE(w.ediText()->text(), QStringLiteral("Porto"));
-        QCOMPARE(w.buch().Buchungen.size(), 1);
-    }
+    const QStringList danach{w.buch().Dateiname, w->isVisible() ? QStringLiteral("sichtbar") : QStringLiteral("verborgen"),
+                             w.nedEin()->text(), w.ediText()->text(), QString::number(w.meldungen.Meldungen.size())};
+    QTEST(danach.join(u'|'), "danach");
 }
 
 void TestDatenerhalt::bearbeitenSichtbarUndAbbrechbar()

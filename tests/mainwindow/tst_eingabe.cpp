@@ -217,66 +217,80 @@ void TestEingabe::pruefungen_data()
     QTest::addColumn<int>("antwort");
     QTest::addColumn<QStringList>("titel");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QStringList>("daten"); // journal dates afterwards
+    QTest::addColumn<int>("symbol");       // of the first message
+    QTest::addColumn<int>("knoepfe");
+    QTest::addColumn<QString>("fokus");    // afterwards
+    QTest::addColumn<int>("auswahl");      // selected row afterwards
+    QTest::addColumn<QString>("felder");   // "einnahme|ausgabe|konto|text" of the entry row afterwards
+    QTest::addColumn<QStringList>("daten"); // journal "date|account" afterwards
 
+    const int fehler = QMessageBox::Critical;
+    const int warnung = QMessageBox::Warning;
+    const int ok = QMessageBox::Ok;
+    const int janein = QMessageBox::Yes | QMessageBox::No;
     const QStringList maerz{"10.03;10;"};
+    const QStringList zwei{"10.03;10;", "20.03;5;"};
+    const QStringList monate{"10.02;10;", "10.03;5;"};
+    const QString vormonatText =
+        "Das eingegebene Datum liegt nicht im aktuell bereits gebuchten Monat.\r\n\r\nBuchungen in bereits "
+        "abgeschlossenen Vormonaten können zu Fehlern innerhalb der Finanzbuchhaltung führen.\r\nDiese "
+        "Warnmeldung können Sie in den Programmeinstellungen deaktivieren.\r\n\r\nMöchten Sie diese Buchung "
+        "dennoch durchführen?";
     QTest::newRow("no amount")
         << maerz << 0 << "warnen" << "11.03" << "" << "" << 0 << QStringList{"Betrag"}
-        << "Bitte geben Sie einen Betrag ein." << QStringList{"10.03."};
+        << "Bitte geben Sie einen Betrag ein." << fehler << ok << "nedEin" << 1 << "||4711|Test"
+        << QStringList{"10.03.|"};
     QTest::newRow("amount checked before the date")
         << maerz << 0 << "warnen" << "01.03" << "" << "" << 0 << QStringList{"Betrag"}
-        << "Bitte geben Sie einen Betrag ein." << QStringList{"10.03."};
+        << "Bitte geben Sie einen Betrag ein." << fehler << ok << "nedEin" << 1 << "||4711|Test"
+        << QStringList{"10.03.|"};
     QTest::newRow("balance would go negative")
         << maerz << 0 << "warnen" << "11.03" << "" << "25" << 0 << QStringList{"Buchung"}
         << "Diese Buchung kann nicht durchgeführt werden, weil sonst bei dieser oder einer der nachfolgenden "
            "Buchungen, der Bestand um den Betrag von EUR 15,00 ins Minus geraten würde.\r\n\r\nWenn Sie "
            "Minusbestände zulassen möchten, ändern Sie bitte die Einstellung \"Bei Minusbestand warnen\" unter "
            "Datei / Einstellungen..."
-        << QStringList{"10.03."};
+        << fehler << ok << "nedEin" << 1 << "|25,00|4711|Test" << QStringList{"10.03.|"};
     QTest::newRow("balance checked before the date")
-        << maerz << 0 << "warnen" << "01.03" << "" << "25" << 0 << QStringList{"Buchung"}
-        << "" << QStringList{"10.03."};
+        << maerz << 0 << "warnen" << "01.03" << "" << "25" << 0 << QStringList{"Buchung"} << "" << fehler << ok
+        << "nedEin" << 1 << "|25,00|4711|Test" << QStringList{"10.03.|"};
     QTest::newRow("insert in front drives a later balance negative")
         << QStringList{"10.03;10;", "12.03;;8"} << 1 << "warnen" << "11.03" << "" << "5" << 0
-        << QStringList{"Buchung"} << "" << QStringList{"10.03.", "12.03."};
+        << QStringList{"Buchung"} << "" << fehler << ok << "nedEin" << 1 << "|5,00|4711|Test"
+        << QStringList{"10.03.|", "12.03.|"};
     QTest::newRow("date below the booking above")
         << maerz << 0 << "warnen" << "09.03" << "5" << "" << 0 << QStringList{"Datum"}
         << "Das eingegebene Datum ist zu klein.\r\n\r\nDas eingegebene Datum darf nicht kleiner als das Datum "
            "in der vorausgegangenen Buchung sein. (10.03. )"
-        << QStringList{"10.03."};
+        << fehler << ok << "ediDatum" << 1 << "5,00||4711|Test" << QStringList{"10.03.|"};
     QTest::newRow("date above the booking below")
-        << QStringList{"10.03;10;", "20.03;5;"} << 1 << "warnen" << "21.03" << "5" << "" << 0
-        << QStringList{"Datum"}
+        << zwei << 1 << "warnen" << "21.03" << "5" << "" << 0 << QStringList{"Datum"}
         << "Das eingegebene Datum ist zu groß.\r\n\r\nDas eingegebene Datum darf nicht größer als das Datum in "
            "der nachfolgenden Buchung sein. (20.03. )"
-        << QStringList{"10.03.", "20.03."};
+        << fehler << ok << "ediDatum" << 1 << "5,00||4711|Test" << QStringList{"10.03.|", "20.03.|"};
     QTest::newRow("same date as neighbours is allowed")
-        << QStringList{"10.03;10;", "20.03;5;"} << 1 << "warnen" << "20.03" << "5" << "" << 0 << QStringList{}
-        << "" << QStringList{"10.03.", "20.03.", "20.03."};
+        << zwei << 1 << "warnen" << "20.03" << "5" << "" << 0 << QStringList{} << "" << 0 << 0 << "ediDatum" << 2
+        << "|||" << QStringList{"10.03.|", "20.03.|4711", "20.03.|"};
     QTest::newRow("earlier month, warning, Nein")
-        << QStringList{"10.02;10;", "10.03;5;"} << 1 << "warnen" << "15.02" << "5" << "" << int(QMessageBox::No)
-        << QStringList{"Datum"}
-        << "Das eingegebene Datum liegt nicht im aktuell bereits gebuchten Monat.\r\n\r\nBuchungen in bereits "
-           "abgeschlossenen Vormonaten können zu Fehlern innerhalb der Finanzbuchhaltung führen.\r\nDiese "
-           "Warnmeldung können Sie in den Programmeinstellungen deaktivieren.\r\n\r\nMöchten Sie diese Buchung "
-           "dennoch durchführen?"
-        << QStringList{"10.02.", "10.03."};
+        << monate << 1 << "warnen" << "15.02" << "5" << "" << int(QMessageBox::No) << QStringList{"Datum"}
+        << vormonatText << warnung << janein << "ediText" << 1 << "5,00||4711|Test"
+        << QStringList{"10.02.|", "10.03.|"};
     QTest::newRow("earlier month, warning, Ja")
-        << QStringList{"10.02;10;", "10.03;5;"} << 1 << "warnen" << "15.02" << "5" << "" << int(QMessageBox::Yes)
-        << QStringList{"Datum"} << "" << QStringList{"10.02.", "15.02.", "10.03."};
+        << monate << 1 << "warnen" << "15.02" << "5" << "" << int(QMessageBox::Yes) << QStringList{"Datum"}
+        << vormonatText << warnung << janein << "ediDatum" << 2 << "|||"
+        << QStringList{"10.02.|", "15.02.|4711", "10.03.|"};
     QTest::newRow("earlier month, refused")
-        << QStringList{"10.02;10;", "10.03;5;"} << 1 << "ablehnen" << "15.02" << "5" << "" << 0
-        << QStringList{"Datum"}
+        << monate << 1 << "ablehnen" << "15.02" << "5" << "" << 0 << QStringList{"Datum"}
         << "Das eingegebene Datum liegt nicht im aktuell bereits gebuchten Monat.\r\n\r\nBuchungen in einem "
            "zurückliegenden Monat, sind auf Grund der aktuellen Programmeinstellungen nicht zulässig.\r\nDiese "
            "Fehlermeldung können Sie in den Programmeinstellungen deaktivieren."
-        << QStringList{"10.02.", "10.03."};
+        << fehler << ok << "ediDatum" << 1 << "5,00||4711|Test" << QStringList{"10.02.|", "10.03.|"};
     QTest::newRow("earlier month, allowed")
-        << QStringList{"10.02;10;", "10.03;5;"} << 1 << "zulassen" << "15.02" << "5" << "" << 0 << QStringList{}
-        << "" << QStringList{"10.02.", "15.02.", "10.03."};
+        << monate << 1 << "zulassen" << "15.02" << "5" << "" << 0 << QStringList{} << "" << 0 << 0 << "ediDatum"
+        << 2 << "|||" << QStringList{"10.02.|", "15.02.|4711", "10.03.|"};
     QTest::newRow("no month check in an empty book")
-        << QStringList{} << 0 << "ablehnen" << "15.02" << "5" << "" << 0 << QStringList{} << ""
-        << QStringList{"15.02."};
+        << QStringList{} << 0 << "ablehnen" << "15.02" << "5" << "" << 0 << QStringList{} << "" << 0 << 0
+        << "ediDatum" << 1 << "|||" << QStringList{"15.02.|4711"};
 }
 
 void TestEingabe::pruefungen()
@@ -288,9 +302,7 @@ void TestEingabe::pruefungen()
     QFETCH(QString, ein);
     QFETCH(QString, aus);
     QFETCH(int, antwort);
-    QFETCH(QStringList, titel);
     QFETCH(QString, text);
-    QFETCH(QStringList, daten);
 
     {
         QSettings s(QStringLiteral("Velt"), QStringLiteral("Qorvik"));
@@ -303,48 +315,26 @@ void TestEingabe::pruefungen()
     QVERIFY(w.meldungen.Meldungen.isEmpty());
     for (int i = 0; i < hoch; ++i)
         w.taste(Qt::Key_Up);
-    const int zeile = w.zeile();
     if (antwort)
         w.meldungen.Antworten << QMessageBox::StandardButton(antwort);
 
     w.buche(datum, ein, aus, QStringLiteral("4711"), QStringLiteral("Test"));
 
-    QCOMPARE(w.meldungen.Titel(), titel);
-    if (!text.isEmpty())
-        QCOMPARE(w.meldungen.Meldungen.first().Text, text);
+    QTEST(w.meldungen.Titel(), "titel");
     QStringList ist;
     for (const TBuchung &b : w.buch().Buchungen)
-        ist << b.Datum;
-    QCOMPARE(ist, daten);
-    const bool gebucht = daten.size() > vorher.size();
-    if (!gebucht) {
-        // A refused booking keeps what was typed and the selection.
-        QCOMPARE(w.zeile(), zeile);
-        QCOMPARE(w.ediText()->text(), QStringLiteral("Test"));
-        QCOMPARE(w.numKonto()->text(), QStringLiteral("4711"));
-        QCOMPARE(w.nedAus()->text().isEmpty(), aus.isEmpty());
-        QCOMPARE(w.nedEin()->text().isEmpty(), ein.isEmpty());
-    } else {
-        QCOMPARE(w.zeile(), zeile + 1);
-        QVERIFY(w.ediText()->text().isEmpty());
-        QCOMPARE(w.buch().Buchungen.at(zeile).Konto, QStringLiteral("4711"));
-    }
-    if (titel.isEmpty())
-        return;
-    const TMeldung &m = w.meldungen.Meldungen.first();
-    QCOMPARE(m.Ueberschrift, QStringLiteral("Achtung"));
-    const bool frage = vormonat == "warnen" && titel.first() == "Datum" && text.startsWith("Das eingegebene Datum liegt");
-    if (frage || antwort) {
-        QCOMPARE(m.Symbol, QMessageBox::Warning);
-        QCOMPARE(m.Knoepfe, QMessageBox::Yes | QMessageBox::No);
-        QCOMPARE(m.Vorgabe, QMessageBox::No);
-        QCOMPARE(Testfenster::fokus(), gebucht ? w.ediDatum() : w.ediText());
-    } else {
-        QCOMPARE(m.Symbol, QMessageBox::Critical);
-        QCOMPARE(m.Knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QWidget *erwartet = titel.first() == "Datum" ? static_cast<QWidget *>(w.ediDatum()) : w.nedEin();
-        QCOMPARE(Testfenster::fokus(), erwartet);
-    }
+        ist << b.Datum + u'|' + b.Konto;
+    QTEST(ist, "daten");
+    QTEST(w.zeile(), "auswahl");
+    QTEST(QStringList({w.nedEin()->text(), w.nedAus()->text(), w.numKonto()->text(), w.ediText()->text()}).join(u'|'),
+          "felder");
+    QTEST(Testfenster::fokus()->objectName(), "fokus");
+    const TMeldung erste = w.meldungen.Meldungen.value(0, TMeldung{{}, {}, QMessageBox::NoIcon, {}, {}, {}});
+    if (!text.isEmpty())
+        QCOMPARE(erste.Text, text);
+    QTEST(int(erste.Symbol), "symbol");
+    QTEST(int(erste.Knoepfe), "knoepfe");
+    QCOMPARE(erste.Ueberschrift, w.meldungen.Meldungen.isEmpty() ? QString() : QStringLiteral("Achtung"));
 }
 
 void TestEingabe::einfuegenZwischenBuchungen()

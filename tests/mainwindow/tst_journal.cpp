@@ -335,18 +335,27 @@ void TestJournal::anfangsbestand_data()
     QTest::addColumn<bool>("minuswarnung");
     QTest::addColumn<QString>("getippt");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("titel");
+    QTest::addColumn<QString>("meldung"); // caption of the message, if any
     QTest::addColumn<Betrag>("anfangsbestand");
+    QTest::addColumn<bool>("geaendert");
+    QTest::addColumn<QString>("fokus");
+    QTest::addColumn<QString>("bestand"); // of the booking afterwards; empty without bookings
     // Opening balance 100,00; with bookings an expense of 80,00 follows.
-    QTest::newRow("lower, refused") << true << true << "50" << "50,00" << "Anfangsbestand" << Betrag(1000000);
-    QTest::newRow("lower to the limit") << true << true << "80" << "80,00" << "" << Betrag(800000);
-    QTest::newRow("raised") << true << true << "150" << "150,00" << "" << Betrag(1500000);
-    QTest::newRow("lower without bookings") << false << true << "5" << "5,00" << "" << Betrag(50000);
-    QTest::newRow("lower without the warning") << true << false << "50" << "50,00" << "" << Betrag(500000);
-    QTest::newRow("emptied means 0") << false << true << "" << "0,00" << "" << Betrag(0);
-    QTest::newRow("minus refused by the mask") << false << true << "-5" << "5,00" << "" << Betrag(50000);
-    QTest::newRow("minus allowed without the warning") << false << false << "-5" << "-5,00" << ""
-                                                        << Betrag(-50000);
+    QTest::newRow("lower, refused") << true << true << "50" << "50,00" << "Anfangsbestand" << Betrag(1000000)
+                                    << false << "nedAnfangsbestand" << "20,00";
+    QTest::newRow("lower to the limit") << true << true << "80" << "80,00" << "" << Betrag(800000) << true
+                                        << "ediDatum" << "0,00";
+    QTest::newRow("raised") << true << true << "150" << "150,00" << "" << Betrag(1500000) << true << "ediDatum"
+                            << "70,00";
+    QTest::newRow("lower without bookings") << false << true << "5" << "5,00" << "" << Betrag(50000) << true
+                                            << "ediDatum" << "";
+    QTest::newRow("lower without the warning") << true << false << "50" << "50,00" << "" << Betrag(500000) << true
+                                               << "ediDatum" << "-30,00";
+    QTest::newRow("emptied means 0") << false << true << "" << "0,00" << "" << Betrag(0) << true << "ediDatum" << "";
+    QTest::newRow("minus refused by the mask") << false << true << "-5" << "5,00" << "" << Betrag(50000) << true
+                                               << "ediDatum" << "";
+    QTest::newRow("minus allowed without the warning") << false << false << "-5" << "-5,00" << "" << Betrag(-50000)
+                                                       << true << "ediDatum" << "";
 }
 
 void TestJournal::anfangsbestand()
@@ -354,9 +363,7 @@ void TestJournal::anfangsbestand()
     QFETCH(bool, buchungen);
     QFETCH(bool, minuswarnung);
     QFETCH(QString, getippt);
-    QFETCH(QString, text);
-    QFETCH(QString, titel);
-    QFETCH(Betrag, anfangsbestand);
+    QFETCH(QString, meldung);
     Testfenster w;
     w.nedAnfangsbestand()->setFocus(Qt::TabFocusReason);
     w.tippe(QStringLiteral("100"));
@@ -372,24 +379,21 @@ void TestJournal::anfangsbestand()
     w.tippe(getippt);
     w.taste(Qt::Key_Tab);
 
-    QCOMPARE(w.nedAnfangsbestand()->text(), text);
-    QCOMPARE(w.buch().Anfangsbestand, anfangsbestand);
-    QCOMPARE(w.meldungen.Titel(), titel.isEmpty() ? QStringList() : QStringList{titel});
-    if (!titel.isEmpty()) {
-        const TMeldung &m = w.meldungen.Meldungen.first();
+    QTEST(w.nedAnfangsbestand()->text(), "text");
+    QTEST(w.buch().Anfangsbestand, "anfangsbestand");
+    QTEST(w.buch().Geaendert, "geaendert");
+    QTEST(Testfenster::fokus()->objectName(), "fokus");
+    QTEST(w.buch().Buchungen.isEmpty() ? QString() : w.buch().Buchungen.first().Bestand, "bestand");
+    QCOMPARE(w.meldungen.Titel(), meldung.isEmpty() ? QStringList() : QStringList{meldung});
+    // The one refusal: the deficit without the currency.
+    for (const TMeldung &m : std::as_const(w.meldungen.Meldungen)) {
         QCOMPARE(m.Symbol, QMessageBox::Warning);
         QCOMPARE(m.Text, QStringLiteral("Dieser Anfangsbestand ist nicht zulässig, weil sonst, bei einer der "
                                         "nachfolgenden Buchungen, der Bestand um den Betrag von 30,00 ins Minus "
                                         "geraten würde.\r\n\r\nWenn Sie Minusbestände zulassen möchten, ändern Sie "
                                         "bitte die Einstellung \"Bei Minusbestand warnen\" unter Datei / "
                                         "Einstellungen..."));
-        QCOMPARE(Testfenster::fokus(), w.nedAnfangsbestand());
-        QVERIFY(!w.buch().Geaendert);
-        return;
     }
-    QVERIFY(w.buch().Geaendert);
-    if (buchungen)
-        QCOMPARE(w.buch().Buchungen.first().Bestand, FormatBetrag(anfangsbestand - 800000, BetragMuster));
 }
 
 void TestJournal::jahr()
