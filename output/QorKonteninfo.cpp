@@ -52,16 +52,18 @@ constexpr int ListenBreite = 740;
 class KontoinfoModell : public QAbstractTableModel
 {
 public:
-    KontoinfoModell(const QVector<TAusgabezeile> &zeilen, const TEinstellungen &einstellungen, QObject *eltern)
-        : QAbstractTableModel(eltern), m_zeilen(zeilen), m_einstellungen(einstellungen), m_format(BetragMuster)
+    KontoinfoModell(const TEinstellungen &einstellungen, QObject *eltern)
+        : QAbstractTableModel(eltern), m_einstellungen(einstellungen), m_format(BetragMuster)
     {
     }
 
-    void Neu()
+    void Setze(QVector<TAusgabezeile> zeilen)
     {
         beginResetModel();
+        m_zeilen = std::move(zeilen);
         endResetModel();
     }
+    const QVector<TAusgabezeile> &Zeilen() const { return m_zeilen; }
 
     int rowCount(const QModelIndex &eltern = {}) const override { return eltern.isValid() ? 0 : m_zeilen.size(); }
     int columnCount(const QModelIndex &eltern = {}) const override { return eltern.isValid() ? 0 : Spalten; }
@@ -95,7 +97,7 @@ public:
     }
 
 private:
-    const QVector<TAusgabezeile> &m_zeilen;
+    QVector<TAusgabezeile> m_zeilen;
     const TEinstellungen &m_einstellungen;
     BetragFormat m_format;
 };
@@ -149,7 +151,7 @@ TfrmQorKonteninfo::TfrmQorKonteninfo(KassenbuchDokument &dokument, TEinstellunge
         kopf->addWidget(panel, i == Spalten - 1 ? 1 : 0);
     }
 
-    m_modell = new KontoinfoModell(m_zeilen, m_einstellungen, this);
+    m_modell = new KontoinfoModell(m_einstellungen, this);
     lvKontenInfoListe = Benannt(new QTableView, "lvKontenInfoListe");
     lvKontenInfoListe->setModel(m_modell);
     lvKontenInfoListe->horizontalHeader()->hide();
@@ -272,7 +274,17 @@ TfrmQorKonteninfo::TfrmQorKonteninfo(KassenbuchDokument &dokument, TEinstellunge
     connect(f1, &QShortcut::activated, this, [this] { m_hilfe.zeige(HilfeThema); });
 }
 
-TfrmQorKonteninfo::~TfrmQorKonteninfo() = default;
+const QVector<TAusgabezeile> &TfrmQorKonteninfo::Zeilen() const
+{
+    return m_modell->Zeilen();
+}
+
+TfrmQorKonteninfo::~TfrmQorKonteninfo()
+{
+    // The combo loses the focus while the window goes; the list it would refill is gone by then.
+    disconnect(cbKonto->lineEdit(), nullptr, this, nullptr);
+    disconnect(cbKonto, nullptr, this, nullptr);
+}
 
 bool TfrmQorKonteninfo::event(QEvent *ereignis)
 {
@@ -354,9 +366,8 @@ void TfrmQorKonteninfo::SetKontoliste(int von, int bis, QString konto)
 
 void TfrmQorKonteninfo::SetBuchungsliste(const QString &konto, int von, int bis)
 {
-    m_zeilen = KontoBuchungen(m_dokument.Buch(), konto, von, bis);
-    m_modell->Neu();
-    editSaldo->setText(FormatBetrag(Kontosaldo(m_zeilen), QStringLiteral("0.00")));
+    m_modell->Setze(KontoBuchungen(m_dokument.Buch(), konto, von, bis));
+    editSaldo->setText(FormatBetrag(Kontosaldo(Zeilen()), QStringLiteral("0.00")));
 }
 
 TKontodruck TfrmQorKonteninfo::druckkopf() const
@@ -381,7 +392,7 @@ void TfrmQorKonteninfo::btnDruckenClick()
     }
     const auto seite = m_drucker->Auftrag(QStringLiteral("Konto ") + cbKonto->currentText());
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = DruckeKonto(*seite, druckkopf(), m_zeilen);
+    const bool ok = DruckeKonto(*seite, druckkopf(), Zeilen());
     QGuiApplication::restoreOverrideCursor();
     if (!ok)
         m_meldungen.zeige(Fehlermeldung(QStringLiteral("Drucken"), seite->Fehler()));
@@ -402,14 +413,14 @@ void TfrmQorKonteninfo::btnPdfClick()
     if (QFileInfo(pfad).suffix().isEmpty())
         pfad += QStringLiteral(".pdf");
     PdfSeite seite(pfad, QStringLiteral("Konto ") + cbKonto->currentText());
-    if (!DruckeKonto(seite, druckkopf(), m_zeilen))
+    if (!DruckeKonto(seite, druckkopf(), Zeilen()))
         m_meldungen.zeige(Fehlermeldung(QStringLiteral("Als PDF speichern"), seite.Fehler()));
 }
 
 void TfrmQorKonteninfo::btnVorschauClick()
 {
     const TKontodruck kopf = druckkopf();
-    m_drucker->Vorschau(this, [&](Druckseite &seite) { DruckeKonto(seite, kopf, m_zeilen); });
+    m_drucker->Vorschau(this, [&](Druckseite &seite) { DruckeKonto(seite, kopf, Zeilen()); });
 }
 
 void TfrmQorKonteninfo::SpeichereFensterposition()

@@ -57,7 +57,7 @@ public:
     void SpeichereFensterposition();
 
     // The rows the list shows.
-    const QVector<Kern::TAusgabezeile> &Zeilen() const { return m_zeilen; }
+    const QVector<Kern::TAusgabezeile> &Zeilen() const;
 
     QFrame *pnlTop;
     QLabel *pnlTopNummer;
@@ -106,6 +106,5 @@ private:
     Druckerdienst *m_drucker;
     std::function<int()> m_journalauswahl;
     KontoinfoModell *m_modell;
-    QVector<Kern::TAusgabezeile> m_zeilen;
     bool m_gezeigt = false;
 };
