@@ -81,17 +81,21 @@ void SchreibeTabelle(std::FILE *ziel, const TKassenbuch &buch, int generation)
 
     QString ausgabe;
     QByteArray bytes;
+    qsizetype breiteste = 0;
+    for (const qsizetype b : breite)
+        breiteste = std::max(breiteste, b);
+    const QString leer(breiteste, u' ');
     const auto schreibeZeile = [&](const TZeile &z) {
         ausgabe.clear();
         for (int i = 0; i < Spalten; ++i) {
             if (i > 0)
                 ausgabe += QLatin1String("  ");
-            const qsizetype fuellung = i == Spalten - 1 ? 0 : breite[i] - z[i].size();
+            const QStringView fuellung = QStringView(leer).left(i == Spalten - 1 ? 0 : breite[i] - z[i].size());
             if (rechts[i])
-                ausgabe += QString(fuellung, u' ');
+                ausgabe += fuellung;
             ausgabe += z[i];
             if (!rechts[i])
-                ausgabe += QString(fuellung, u' ');
+                ausgabe += fuellung;
         }
         // Trailing blanks of the last, left-aligned column say nothing.
         while (ausgabe.endsWith(u' '))

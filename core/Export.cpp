@@ -69,15 +69,24 @@ QString ExportPfad(const QString &ordner, const TKassenbuch &buch, const QString
     return MitSchraegstrich(ordner) + ExportDateiname(buch, datTyp);
 }
 
-QByteArray ZuCp1252(QStringView text)
+void HaengeCp1252(QByteArray &ziel, QStringView text)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
+    // One byte at most per character: room for all, then cut to what was written.
+    const qsizetype anfang = ziel.size();
+    ziel.resize(anfang + text.size());
+    char *schreib = ziel.data() + anfang;
     for (const QChar c : text) {
         const int b = Cp1252Byte(c.unicode());
         if (b >= 0)
-            bytes += char(b);
+            *schreib++ = char(b);
     }
+    ziel.truncate(schreib - ziel.constData());
+}
+
+QByteArray ZuCp1252(QStringView text)
+{
+    QByteArray bytes;
+    HaengeCp1252(bytes, text);
     return bytes;
 }
 
@@ -88,6 +97,13 @@ Exportzeilen::Exportzeilen(const TKassenbuch &buch, const TExportfelder &felder,
 
 QString Exportzeilen::Zeile(const TAusgabezeile &b) const
 {
+    QString zeile;
+    Zeile(b, zeile);
+    return zeile;
+}
+
+void Exportzeilen::Zeile(const TAusgabezeile &b, QString &zeile) const
+{
     // A six-character account carries the posting key in front: key, one dropped character, account.
     const bool mitSchluessel = b.Konto.size() == 6;
     const QStringView schluessel = mitSchluessel ? QStringView(b.Konto).left(1) : QStringView(u"0");
@@ -97,8 +113,7 @@ QString Exportzeilen::Zeile(const TAusgabezeile &b) const
     // direction puts the cash account on the debit side of an income.
     const bool kasseSoll = !m_felder[ExSollHaben] && b.Einnahme;
 
-    QString zeile;
-    zeile.reserve(96);
+    zeile.clear();
     bool erstes = true;
     if (m_felder[ExBuchungsnummer])
         Haenge(zeile, erstes, b.Nr);
@@ -114,8 +129,10 @@ QString Exportzeilen::Zeile(const TAusgabezeile &b) const
         Haenge(zeile, erstes, kasseSoll ? konto : kasse);
     if (m_felder[ExSollHaben])
         Haenge(zeile, erstes, b.Einnahme ? u"S" : u"H");
-    if (m_felder[ExBetrag])
-        Haenge(zeile, erstes, m_betrag.format(b.Wert));
+    if (m_felder[ExBetrag]) {
+        m_betrag.formatIn(b.Wert, m_betragText);
+        Haenge(zeile, erstes, m_betragText);
+    }
     if (m_felder[ExWaehrung])
         Haenge(zeile, erstes, m_buch.Waehrung);
     if (m_felder[ExText]) {
@@ -125,7 +142,6 @@ QString Exportzeilen::Zeile(const TAusgabezeile &b) const
             if (zeile[i] == u';')
                 zeile[i] = u',';
     }
-    return zeile;
 }
 
 bool SchreibeExport(QIODevice &ziel, const TKassenbuch &buch, const TExportauswahl &auswahl)
@@ -135,11 +151,13 @@ bool SchreibeExport(QIODevice &ziel, const TKassenbuch &buch, const TExportauswa
     QByteArray puffer;
     constexpr qsizetype Stueck = 64 * 1024;
     puffer.reserve(Stueck + 1024);
+    QString zeile;
     for (const TBuchung &buchung : buch.Buchungen) {
         const TAusgabezeile b = Ausgabezeile(buchung);
         if (b.Monat < auswahl.Von || b.Monat > auswahl.Bis)
             continue;
-        puffer += ZuCp1252(zeilen.Zeile(b));
+        zeilen.Zeile(b, zeile);
+        HaengeCp1252(puffer, zeile);
         puffer += "\r\n";
         if (puffer.size() >= Stueck) {
             if (ziel.write(puffer) != puffer.size())

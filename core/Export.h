@@ -56,6 +56,8 @@ QString ExportPfad(const QString &ordner, const TKassenbuch &buch, const QString
 
 // Windows-1252 bytes of a text; characters that have no place there are left out.
 QByteArray ZuCp1252(QStringView text);
+// The same, appended to ziel.
+void HaengeCp1252(QByteArray &ziel, QStringView text);
 
 // Builds the lines of one book; fields as given (after Formatfelder), amounts in "0.00" with the
 // locale's decimal separator.
@@ -65,11 +67,14 @@ public:
     Exportzeilen(const TKassenbuch &buch, const TExportfelder &felder, const QLocale &locale = QLocale());
     // The line of one booking, without line end.
     QString Zeile(const TAusgabezeile &b) const;
+    // The same into zeile, reusing its buffer.
+    void Zeile(const TAusgabezeile &b, QString &zeile) const;
 
 private:
     const TKassenbuch &m_buch;
     TExportfelder m_felder;
     BetragFormat m_betrag;
+    mutable QString m_betragText;
 };
 
 // Writes the lines of the range into an open device; false when writing failed.

@@ -300,6 +300,10 @@ void TfrmQorKonteninfo::showEvent(QShowEvent *ereignis)
         FormShow();
     }
     QDialog::showEvent(ereignis);
+    // Showing the window activates it; where the window system does not (no window manager, or
+    // focus stealing prevented) it is filled all the same.
+    if (!ereignis->spontaneous())
+        FormActivate();
 }
 
 void TfrmQorKonteninfo::FormShow()
