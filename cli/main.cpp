@@ -51,7 +51,7 @@ const char *const Hilfetext =
     "erscheinen im Zahlenformat der Umgebung (LC_ALL, LC_NUMERIC, LANG). Einstellungen des\n"
     "Programms werden weder gelesen noch geschrieben.\n"
     "Bei einem Fehler steht die Meldung auf der Fehlerausgabe, der Exit-Status ist 1 und\n"
-    "es wird nichts geschrieben; ein falscher Aufruf gibt den Exit-Status 2.\n";
+    "keine Datei bleibt halb geschrieben zurück; ein falscher Aufruf gibt den Exit-Status 2.\n";
 
 void Schreibe(std::FILE *ziel, const QString &text)
 {
