@@ -1,6 +1,13 @@
 #include "cli/Anzeige.h"
 
-#include <QStringList>
+#include "core/Ausgabezeile.h"
+
+#include <rapidjson/filewritestream.h>
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <QByteArray>
 
 #include <algorithm>
 #include <array>
@@ -9,131 +16,202 @@ using namespace Kern;
 
 namespace {
 
-QString Anfangsbestand(const TKassenbuch &buch)
+void Schreibe(std::FILE *ziel, const QString &text)
 {
-    return FormatBetrag(buch.Anfangsbestand, BetragMuster);
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), ziel);
 }
 
-// A JSON string literal.
-QString JsonText(const QString &text)
+constexpr int Spalten = 7;
+using TZeile = std::array<QString, Spalten>;
+
+// The journal's columns of booking b, with the running balance after it.
+void Fuelle(TZeile &zeile, const TAusgabezeile &b, Betrag bestand, const BetragFormat &format)
 {
-    QString ergebnis = QStringLiteral("\"");
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'"': ergebnis += QStringLiteral("\\\""); break;
-        case u'\\': ergebnis += QStringLiteral("\\\\"); break;
-        case u'\n': ergebnis += QStringLiteral("\\n"); break;
-        case u'\r': ergebnis += QStringLiteral("\\r"); break;
-        case u'\t': ergebnis += QStringLiteral("\\t"); break;
-        default:
-            if (c.unicode() < 0x20)
-                ergebnis += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-            else
-                ergebnis += c;
-        }
+    zeile[0] = b.Nr;
+    if (b.Einnahme) {
+        format.formatIn(b.Wert, zeile[1]);
+        zeile[2].clear();
+    } else {
+        zeile[1].clear();
+        format.formatIn(b.Wert, zeile[2]);
     }
-    return ergebnis + u'"';
-}
-
-QString JsonWahr(bool wert)
-{
-    return wert ? QStringLiteral("true") : QStringLiteral("false");
-}
-
-// {"a": 1, ...} on one line, members in the given order (already formatted values).
-QString JsonObjekt(const QList<std::pair<QString, QString>> &felder)
-{
-    QStringList teile;
-    for (const auto &[name, wert] : felder)
-        teile << JsonText(name) + QStringLiteral(": ") + wert;
-    return u'{' + teile.join(QStringLiteral(", ")) + u'}';
+    zeile[3] = b.Konto;
+    format.formatIn(bestand, zeile[4]);
+    zeile[5] = b.Datum;
+    zeile[6] = b.Text;
 }
 
 } // namespace
 
-QString BuchAlsTabelle(const TKassenbuch &buch, int generation)
+void SchreibeTabelle(std::FILE *ziel, const TKassenbuch &buch, int generation)
 {
-    QString text;
-    const auto kopf = [&text](const QString &name, const QString &wert) {
-        text += (name + u':').leftJustified(17) + wert + u'\n';
+    const BetragFormat format(BetragMuster);
+    const auto kopf = [ziel](const QString &name, const QString &wert) {
+        Schreibe(ziel, (name + u':').leftJustified(17) + wert + u'\n');
     };
     kopf(QStringLiteral("Name"), buch.Name);
     kopf(QStringLiteral("Jahr"), buch.Jahr);
-    kopf(QStringLiteral("Anfangsbestand"), Anfangsbestand(buch) + u' ' + buch.Waehrung);
+    kopf(QStringLiteral("Anfangsbestand"), format.format(buch.Anfangsbestand) + u' ' + buch.Waehrung);
     kopf(QStringLiteral("Kontonummer"), buch.Kontonummer);
     kopf(QStringLiteral("Überschrift"), buch.Ueberschrift);
     kopf(QStringLiteral("Nummerierung"), QString::number(buch.Nummerierung));
     kopf(QStringLiteral("Minuswarnung"), buch.Minuswarnung ? QStringLiteral("ja") : QStringLiteral("nein"));
     kopf(QStringLiteral("Dateiversion"), QString::number(generation));
-    text += u'\n';
+    Schreibe(ziel, QStringLiteral("\n"));
 
-    constexpr int spalten = 7;
-    const std::array<QString, spalten> titel = {
-        QStringLiteral("Nr"),    QStringLiteral("Einnahmen"), QStringLiteral("Ausgaben"), QStringLiteral("Konto"),
-        QStringLiteral("Bestand"), QStringLiteral("Datum"),   QStringLiteral("Text")};
-    constexpr std::array<bool, spalten> rechts = {true, true, true, false, true, false, false};
-    QList<std::array<QString, spalten>> zeilen{titel};
-    for (const TBuchung &b : buch.Buchungen)
-        zeilen.append({b.Nr, b.Einnahmen, b.Ausgaben, b.Konto, b.Bestand, b.Datum, b.Text});
-    std::array<qsizetype, spalten> breite{};
-    for (const auto &zeile : zeilen)
-        for (int i = 0; i < spalten; ++i)
+    const TZeile titel = {QStringLiteral("Nr"),      QStringLiteral("Einnahmen"), QStringLiteral("Ausgaben"),
+                          QStringLiteral("Konto"),   QStringLiteral("Bestand"),   QStringLiteral("Datum"),
+                          QStringLiteral("Text")};
+    constexpr std::array<bool, Spalten> rechts = {true, true, true, false, true, false, false};
+
+    // First pass: the column widths; second pass: the rows, each written as it is made.
+    std::array<qsizetype, Spalten> breite{};
+    for (int i = 0; i < Spalten; ++i)
+        breite[i] = titel[i].size();
+    TZeile zeile;
+    Betrag bestand = buch.Anfangsbestand;
+    for (const TBuchung &buchung : buch.Buchungen) {
+        const TAusgabezeile b = Ausgabezeile(buchung);
+        bestand += b.Vorzeichenbetrag();
+        Fuelle(zeile, b, bestand, format);
+        for (int i = 0; i < Spalten - 1; ++i) // the last column is not padded
             breite[i] = std::max(breite[i], zeile[i].size());
-    for (const auto &zeile : zeilen) {
-        QString ausgabe;
-        for (int i = 0; i < spalten; ++i) {
+    }
+
+    QString ausgabe;
+    QByteArray bytes;
+    qsizetype breiteste = 0;
+    for (const qsizetype b : breite)
+        breiteste = std::max(breiteste, b);
+    const QString leer(breiteste, u' ');
+    const auto schreibeZeile = [&](const TZeile &z) {
+        ausgabe.clear();
+        for (int i = 0; i < Spalten; ++i) {
             if (i > 0)
-                ausgabe += QStringLiteral("  ");
-            ausgabe += rechts[i] ? zeile[i].rightJustified(breite[i]) : zeile[i].leftJustified(breite[i]);
+                ausgabe += QLatin1String("  ");
+            const QStringView fuellung = QStringView(leer).left(i == Spalten - 1 ? 0 : breite[i] - z[i].size());
+            if (rechts[i])
+                ausgabe += fuellung;
+            ausgabe += z[i];
+            if (!rechts[i])
+                ausgabe += fuellung;
         }
         // Trailing blanks of the last, left-aligned column say nothing.
         while (ausgabe.endsWith(u' '))
             ausgabe.chop(1);
-        text += ausgabe + u'\n';
+        ausgabe += u'\n';
+        bytes = ausgabe.toUtf8();
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), ziel);
+    };
+    schreibeZeile(titel);
+    bestand = buch.Anfangsbestand;
+    for (const TBuchung &buchung : buch.Buchungen) {
+        const TAusgabezeile b = Ausgabezeile(buchung);
+        bestand += b.Vorzeichenbetrag();
+        Fuelle(zeile, b, bestand, format);
+        schreibeZeile(zeile);
     }
-    return text;
 }
 
-QString BuchAlsJson(const TKassenbuch &buch, int generation)
+namespace {
+
+// Members of the small objects (a key, a booking) on one line each.
+class Objektzeile
 {
-    QStringList tasten;
+public:
+    void Anfang()
+    {
+        m_puffer.Clear();
+        m_schreiber.Reset(m_puffer);
+        m_schreiber.StartObject();
+    }
+    void Feld(const char *name, const QString &wert)
+    {
+        m_schreiber.Key(name);
+        const QByteArray text = wert.toUtf8();
+        m_schreiber.String(text.constData(), rapidjson::SizeType(text.size()));
+    }
+    void Feld(const char *name, bool wert)
+    {
+        m_schreiber.Key(name);
+        m_schreiber.Bool(wert);
+    }
+    template <typename Ausgabe>
+    void Ende(Ausgabe &aussen)
+    {
+        m_schreiber.EndObject();
+        aussen.RawValue(m_puffer.GetString(), m_puffer.GetSize(), rapidjson::kObjectType);
+    }
+
+private:
+    rapidjson::StringBuffer m_puffer;
+    rapidjson::Writer<rapidjson::StringBuffer> m_schreiber{m_puffer};
+};
+
+} // namespace
+
+void SchreibeJson(std::FILE *ziel, const TKassenbuch &buch, int generation)
+{
+    char puffer[64 * 1024];
+    rapidjson::FileWriteStream strom(ziel, puffer, sizeof puffer);
+    rapidjson::PrettyWriter<rapidjson::FileWriteStream> json(strom);
+    json.SetIndent(' ', 2);
+    const auto text = [&json](const char *name, const QString &wert) {
+        json.Key(name);
+        const QByteArray bytes = wert.toUtf8();
+        json.String(bytes.constData(), rapidjson::SizeType(bytes.size()));
+    };
+    const BetragFormat format(BetragMuster);
+
+    json.StartObject();
+    json.Key("Generation");
+    json.Int(generation);
+    text("Name", buch.Name);
+    text("Jahr", buch.Jahr);
+    text("Anfangsbestand", format.format(buch.Anfangsbestand));
+    text("Waehrung", buch.Waehrung);
+    text("Kontonummer", buch.Kontonummer);
+    text("Ueberschrift", buch.Ueberschrift);
+    json.Key("Nummerierung");
+    json.Int(buch.Nummerierung);
+    json.Key("Minuswarnung");
+    json.Bool(buch.Minuswarnung);
+
+    Objektzeile objekt;
+    json.Key("Funktionstasten");
+    json.StartArray();
     for (int n = 1; n <= AnzahlFunktionstasten; ++n) {
         const TFunktionstaste &taste = buch.Funktionstasten[n - 1];
-        tasten << QStringLiteral("    ")
-                      + JsonObjekt({{QStringLiteral("Taste"), JsonText(TastenName(n))},
-                                    {QStringLiteral("Konto"), JsonText(taste.Konto)},
-                                    {QStringLiteral("Text"), JsonText(taste.Text)},
-                                    {QStringLiteral("AutoEnter"), JsonWahr(taste.AutoEnter)}});
+        objekt.Anfang();
+        objekt.Feld("Taste", TastenName(n));
+        objekt.Feld("Konto", taste.Konto);
+        objekt.Feld("Text", taste.Text);
+        objekt.Feld("AutoEnter", taste.AutoEnter);
+        objekt.Ende(json);
     }
-    QStringList buchungen;
-    for (const TBuchung &b : buch.Buchungen)
-        buchungen << QStringLiteral("    ")
-                         + JsonObjekt({{QStringLiteral("Nr"), JsonText(b.Nr)},
-                                       {QStringLiteral("Einnahmen"), JsonText(b.Einnahmen)},
-                                       {QStringLiteral("Ausgaben"), JsonText(b.Ausgaben)},
-                                       {QStringLiteral("Konto"), JsonText(b.Konto)},
-                                       {QStringLiteral("Bestand"), JsonText(b.Bestand)},
-                                       {QStringLiteral("Datum"), JsonText(b.Datum)},
-                                       {QStringLiteral("Text"), JsonText(b.Text)}});
-    const auto liste = [](const QStringList &eintraege) {
-        return eintraege.isEmpty() ? QStringLiteral("[]")
-                                   : QStringLiteral("[\n") + eintraege.join(QStringLiteral(",\n"))
-                                         + QStringLiteral("\n  ]");
-    };
-    const QList<std::pair<QString, QString>> felder = {
-        {QStringLiteral("Generation"), QString::number(generation)},
-        {QStringLiteral("Name"), JsonText(buch.Name)},
-        {QStringLiteral("Jahr"), JsonText(buch.Jahr)},
-        {QStringLiteral("Anfangsbestand"), JsonText(Anfangsbestand(buch))},
-        {QStringLiteral("Waehrung"), JsonText(buch.Waehrung)},
-        {QStringLiteral("Kontonummer"), JsonText(buch.Kontonummer)},
-        {QStringLiteral("Ueberschrift"), JsonText(buch.Ueberschrift)},
-        {QStringLiteral("Nummerierung"), QString::number(buch.Nummerierung)},
-        {QStringLiteral("Minuswarnung"), JsonWahr(buch.Minuswarnung)},
-        {QStringLiteral("Funktionstasten"), liste(tasten)},
-        {QStringLiteral("Buchungen"), liste(buchungen)}};
-    QStringList teile;
-    for (const auto &[name, wert] : felder)
-        teile << QStringLiteral("  ") + JsonText(name) + QStringLiteral(": ") + wert;
-    return QStringLiteral("{\n") + teile.join(QStringLiteral(",\n")) + QStringLiteral("\n}\n");
+    json.EndArray();
+
+    json.Key("Buchungen");
+    json.StartArray();
+    Betrag bestand = buch.Anfangsbestand;
+    QString betrag;
+    for (const TBuchung &buchung : buch.Buchungen) {
+        const TAusgabezeile b = Ausgabezeile(buchung);
+        bestand += b.Vorzeichenbetrag();
+        format.formatIn(b.Wert, betrag);
+        objekt.Anfang();
+        objekt.Feld("Nr", b.Nr);
+        objekt.Feld("Einnahmen", b.Einnahme ? betrag : QString());
+        objekt.Feld("Ausgaben", b.Einnahme ? QString() : betrag);
+        objekt.Feld("Konto", b.Konto);
+        objekt.Feld("Bestand", format.format(bestand));
+        objekt.Feld("Datum", b.Datum);
+        objekt.Feld("Text", b.Text);
+        objekt.Ende(json);
+    }
+    json.EndArray();
+    json.EndObject();
+    strom.Put('\n');
+    strom.Flush();
 }

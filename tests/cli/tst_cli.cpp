@@ -1,9 +1,11 @@
 // qorvik-cli run on book files of every generation: show as JSON and as a table, convert, errors.
 
 #include "support/Testdateien.h"
+#include "core/Export.h"
 #include "core/KassenbuchDatei.h"
 #include "core/Tastenbelegung.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -98,6 +100,13 @@ private slots:
     void dateifehler();
     void aufruf_data();
     void aufruf();
+    void version();
+    void exportieren_data();
+    void exportieren();
+    void exportBeispiel();
+    void print();
+    void zielFehlt_data();
+    void zielFehlt();
 
 private:
     QTemporaryDir m_ordner;
@@ -275,9 +284,27 @@ void TestCli::aufruf_data()
     QTest::newRow("nothing") << QStringList() << 2 << QStringLiteral("Kein Befehl angegeben.\nAufruf:\n");
     QTest::newRow("unknown command") << QStringList{"drucken"} << 2
                                      << QStringLiteral("Unbekannter Befehl: drucken\nAufruf:\n");
-    QTest::newRow("show without book") << QStringList{"show"} << 2 << u"Falsche Argumente für show.\n"_qs;
+    QTest::newRow("show without book") << QStringList{"show"} << 2 << QStringLiteral("show braucht ein Kassenbuch.\n");
     QTest::newRow("show with unknown option") << QStringList{"show", "--xml", "a.qor"} << 2
-                                              << u"Falsche Argumente für show.\n"_qs;
+                                              << QStringLiteral("Unbekannte Option: --xml\n");
+    QTest::newRow("an option of another command") << QStringList{"show", "a.qor", "--pdf", "x"} << 2
+                                                  << QStringLiteral("Die Option --pdf gilt nicht für show.\n");
+    QTest::newRow("option without its value") << QStringList{"export", "a.qor", "--von"} << 2
+                                              << QStringLiteral("Einer Option fehlt ihr Wert.\n");
+    QTest::newRow("month out of range") << QStringList{"export", "a.qor", "--bis", "13"} << 2
+                                        << QStringLiteral("--von und --bis erwarten einen Monat von 1 bis 12.\n");
+    QTest::newRow("months the wrong way round") << QStringList{"print", "a.qor", "--pdf", ".", "--von", "5", "--bis", "4"}
+                                                << 2 << QStringLiteral("--von darf nicht nach --bis liegen.\n");
+    QTest::newRow("unknown layout") << QStringList{"export", "a.qor", "--format", "sap"} << 2
+                                    << QStringLiteral("--format erwartet benutzer, datev oder lexware.\n");
+    QTest::newRow("fields with a fixed layout") << QStringList{"export", "a.qor", "--format", "datev", "--typ", "csv"}
+                                                << 2 << u"--typ und --felder gelten nur für --format benutzer.\n"_qs;
+    QTest::newRow("unknown field") << QStringList{"export", "a.qor", "--felder", "nr,konto"} << 2
+                                   << QStringLiteral("Unbekanntes Feld: konto\n");
+    QTest::newRow("no field") << QStringList{"export", "a.qor", "--felder", ","} << 2
+                              << u"Bitte wählen Sie die zu exportierenden Felder aus.\n"_qs;
+    QTest::newRow("print without target") << QStringList{"print", "a.qor"} << 2
+                                          << QStringLiteral("print braucht --pdf ORDNER.\n");
     QTest::newRow("convert with one file") << QStringList{"convert", "a.qor"} << 2
                                            << QStringLiteral("convert braucht eine Eingabe- und eine Ausgabedatei.\n");
 }
@@ -292,6 +319,127 @@ void TestCli::aufruf()
     const QString ausgabe = QString::fromUtf8(status == 0 ? lauf.aus : lauf.fehler);
     QVERIFY2(ausgabe.startsWith(anfang), qPrintable(ausgabe));
     QVERIFY(ausgabe.contains(QStringLiteral("qorvik-cli convert EIN AUS")));
+}
+
+void TestCli::version()
+{
+    const Lauf lauf = Starte({QStringLiteral("--version")});
+    QCOMPARE(lauf.status, 0);
+    QCOMPARE(lauf.aus, QByteArray("qorvik-cli " QORVIK_VERSION "\n"));
+}
+
+void TestCli::exportieren_data()
+{
+    // Arguments after the book (in any order), and the choice the export dialog would make.
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("typ");
+    QTest::addColumn<QList<int>>("felder"); // ticked fields of the user-defined layout
+    QTest::addColumn<int>("von");
+    QTest::addColumn<int>("bis");
+    const QList<int> alle{0, 1, 2, 3, 4, 5, 6, 7, 8};
+    QTest::newRow("defaults") << QStringList() << 0 << ".txt" << alle << 1 << 12;
+    QTest::newRow("DATEV") << QStringList{"--format", "datev"} << 1 << ".txt" << alle << 1 << 12;
+    QTest::newRow("LEXWARE, January only, options first")
+        << QStringList{"--bis", "1", "--format", "lexware"} << 2 << ".txt" << alle << 1 << 1;
+    QTest::newRow("csv with some fields") << QStringList{"--felder", "text,nr,betrag,sh", "--typ", "csv", "--von", "1"}
+                                          << 0 << ".csv" << QList<int>{0, 5, 6, 8} << 1 << 12;
+}
+
+void TestCli::exportieren()
+{
+    QFETCH(QStringList, argumente);
+    QFETCH(int, format);
+    QFETCH(QString, typ);
+    QFETCH(QList<int>, felder);
+    QFETCH(int, von);
+    QFETCH(int, bis);
+
+    // The book's own folder is the default target.
+    const QTemporaryDir ordner;
+    const QString buchpfad = ordner.filePath(QStringLiteral("Kasse.qor"));
+    QVERIFY(QFile::copy(pfad(7), buchpfad));
+    QStringList alle = argumente;
+    alle.insert(alle.size() / 4 * 2, buchpfad); // between two options
+    alle.prepend(QStringLiteral("export"));
+    const Lauf lauf = Starte(alle);
+    QCOMPARE(lauf.status, 0);
+    QVERIFY(lauf.fehler.isEmpty());
+    const QString datei = ordner.filePath(QStringLiteral("Kasse") + typ);
+    QCOMPARE(QString::fromUtf8(lauf.aus), datei + u'\n');
+
+    // The very file the dialog writes for that choice.
+    TKassenbuch buch;
+    NeuesKassenbuch(buch, QString());
+    QVERIFY(OeffneKassenbuch(buch, buchpfad, Programmordner()).Ok);
+    TExportauswahl auswahl;
+    auswahl.Format = format;
+    auswahl.DatTyp = typ;
+    auswahl.Felder.fill(false);
+    for (const int f : felder)
+        auswahl.Felder[f] = true;
+    auswahl.Von = von;
+    auswahl.Bis = bis;
+    const QString erwartet = ordner.filePath(QStringLiteral("erwartet"));
+    QVERIFY(Kern::Exportiere(buch, auswahl, erwartet).Ok);
+    QCOMPARE(LiesDatei(datei), LiesDatei(erwartet));
+}
+
+void TestCli::exportBeispiel()
+{
+    const QTemporaryDir ziel;
+    const Lauf lauf = Starte({QStringLiteral("export"), QStringLiteral("--format"), QStringLiteral("datev"), pfad(7),
+                              QStringLiteral("--ordner"), ziel.path()});
+    QCOMPARE(lauf.status, 0);
+    QCOMPARE(LiesDatei(ziel.filePath(QStringLiteral("gen7.txt"))),
+             QByteArray("10;05.01.2025;0;8400;1000;S;1234,56;Verkauf, bar\r\n"
+                        "11;06.01.2025;0;;1000;H;1300,00;Kassen\xE4nderung\r\n"));
+}
+
+void TestCli::print()
+{
+    const QTemporaryDir ziel;
+    const Lauf lauf = Starte({QStringLiteral("print"), QStringLiteral("--tagesbestand"), pfad(7), QStringLiteral("--pdf"),
+                              ziel.path(), QStringLiteral("--druckdatum")});
+    QCOMPARE(lauf.status, 0);
+    QVERIFY2(lauf.fehler.isEmpty(), lauf.fehler.constData());
+    const QString datei = ziel.filePath(QStringLiteral("gen7-01.pdf"));
+    QCOMPARE(QString::fromUtf8(lauf.aus), datei + u'\n');
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), datei, QStringLiteral("-")});
+    QVERIFY(pdftotext.waitForFinished(30000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    for (const QString &erwartet : {QStringLiteral("Kassenbericht - Januar 2025"), QStringLiteral("Druckdatum: "),
+                                    QStringLiteral("Anfangsbestand: 100,00 EUR"), QStringLiteral("Seite: 1"),
+                                    u"Kassenänderung"_qs, QStringLiteral("EUR Endbestand")})
+        QVERIFY2(text.contains(erwartet), qPrintable(erwartet + QStringLiteral(" in\n") + text));
+    // Months without bookings give no file.
+    QCOMPARE(QDir(ziel.path()).entryList(QDir::Files), QStringList{QStringLiteral("gen7-01.pdf")});
+}
+
+void TestCli::zielFehlt_data()
+{
+    QTest::addColumn<QString>("befehl");
+    QTest::addColumn<QString>("option");
+    QTest::newRow("export") << "export" << "--ordner";
+    QTest::newRow("print") << "print" << "--pdf";
+}
+
+void TestCli::zielFehlt()
+{
+    QFETCH(QString, befehl);
+    QFETCH(QString, option);
+    const QTemporaryDir ordner;
+    const QString fehlt = ordner.filePath(QStringLiteral("fehlt"));
+    const Lauf lauf = Starte({befehl, pfad(7), option, fehlt});
+    QCOMPARE(lauf.status, 1);
+    QVERIFY(lauf.aus.isEmpty());
+    QCOMPARE(QString::fromUtf8(lauf.fehler), QStringLiteral("Der Ordner: %1 ist nicht vorhanden.\n").arg(fehlt));
+    const Lauf ohneBuch = Starte({befehl, ordner.filePath(QStringLiteral("kein.qor")), option, ordner.path()});
+    QCOMPARE(ohneBuch.status, 1);
+    QCOMPARE(QString::fromUtf8(ohneBuch.fehler),
+             QStringLiteral("Die Datei %1 kann nicht gelesen werden.\n").arg(ordner.filePath(QStringLiteral("kein.qor"))));
+    QVERIFY(QDir(ordner.path()).entryList(QDir::Files).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -1,0 +1,32 @@
+#pragma once
+// Small pieces the output windows share: named widgets, the white window, the grey footer, the
+// help button and the month range of two spin fields.
+
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QSpinBox;
+class QToolButton;
+class QWidget;
+
+template <class W>
+W *Benannt(W *widget, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+// White background, as the program's dialogs have.
+void Weiss(QWidget *fenster);
+// The grey band along the bottom of a dialog.
+QFrame *Fussleiste(const char *name);
+// The round help button of a dialog's footer.
+QToolButton *Hilfeknopf(const char *name);
+
+// Months of the first and the last booking become the limits of both fields; the values are
+// brought into them; the labels show "von " / "bis " and the month name.
+void SetzeMonatsgrenzen(QSpinBox *von, QSpinBox *bis, int erster, int letzter);
+// Keeps the first month from passing the last: each field limits the other.
+void VerbindeMonate(QSpinBox *von, QLabel *lblVon, QSpinBox *bis, QLabel *lblBis);
+void ZeigeMonate(QSpinBox *von, QLabel *lblVon, QSpinBox *bis, QLabel *lblBis);

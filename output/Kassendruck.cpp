@@ -1,0 +1,178 @@
+#include "output/Kassendruck.h"
+
+#include "core/Ausgabezeile.h"
+#include "core/Uhr.h"
+#include "output/MmDruck.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+using namespace Kern;
+
+namespace {
+
+constexpr int ZeilenJeSeite = 40;
+constexpr double Links = 18;
+constexpr double Rechts = 198;
+
+struct TMonatsbereich
+{
+    int erste = -1;
+    int letzte = -1;
+    Betrag startbestand = 0;
+    int startseite = 1;
+};
+
+// Where the month lies in a printout of the whole book: its first and last booking, the balance
+// before it and the page it starts on. Every month starts a new page; a page holds 40 bookings.
+TMonatsbereich SucheMonat(const QVector<TAusgabezeile> &zeilen, Betrag anfangsbestand, int monat)
+{
+    TMonatsbereich bereich;
+    Betrag bestand = anfangsbestand;
+    int seite = 1;
+    int zeilenAufSeite = 0;
+    int aktuellerMonat = zeilen.isEmpty() ? 0 : zeilen.first().Monat;
+    for (int j = 0; j < zeilen.size(); ++j) {
+        const TAusgabezeile &b = zeilen.at(j);
+        ++zeilenAufSeite;
+        if (zeilenAufSeite > ZeilenJeSeite || b.Monat > aktuellerMonat) {
+            zeilenAufSeite = 1;
+            ++seite;
+            aktuellerMonat = b.Monat;
+        }
+        if (b.Monat == monat) {
+            if (bereich.erste < 0) {
+                bereich.erste = j;
+                bereich.startbestand = bestand;
+                bereich.startseite = seite;
+            }
+            bereich.letzte = j;
+        }
+        bestand += b.Vorzeichenbetrag();
+    }
+    return bereich;
+}
+
+void Seitenkopf(Druckseite &seite, const TKassenbuch &buch, int monat, int seitenNr, bool ersteSeite,
+                Betrag startbestand, const TKassendruckOptionen &optionen, const BetragFormat &format)
+{
+    DruckText(seite, Links, 10, AusLinks, 14,
+              buch.Ueberschrift + QStringLiteral(" - ") + MonatsName(monat) + u' ' + buch.Jahr);
+    if (optionen.Druckdatum)
+        DruckText(seite, 197, 12.5, AusRechts, 8,
+                  QStringLiteral("Druckdatum: ") + QLocale().toString(Heute(), QLocale::ShortFormat));
+    DruckLinie(seite, Links, 15.5, Rechts, 15.5, 0.2);
+    DruckText(seite, Links, 18, AusLinks, 12, buch.Name);
+    if (ersteSeite)
+        DruckText(seite, 173, 18, AusRechts, 10,
+                  QStringLiteral("Anfangsbestand: ") + format.format(startbestand) + u' ' + buch.Waehrung);
+    DruckText(seite, 197, 18, AusRechts, 10, QStringLiteral("Seite: ") + QString::number(seitenNr));
+    DruckLinie(seite, Links, 25, Rechts, 25, 0.05);
+    DruckText(seite, 26, 26, AusMitte, 10, QStringLiteral("Nr."));
+    DruckText(seite, 38, 26, AusMitte, 10, QStringLiteral("Dat."));
+    DruckText(seite, 56, 26, AusMitte, 10, QStringLiteral("Einnahmen"));
+    DruckText(seite, 81, 26, AusMitte, 10, QStringLiteral("Ausgaben"));
+    DruckText(seite, 106, 26, AusMitte, 10, QStringLiteral("Bestand"));
+    DruckText(seite, 127, 26, AusMitte, 10, QStringLiteral("Konto"));
+    DruckText(seite, 137, 26, AusLinks, 10, QStringLiteral("Text"));
+    DruckLinie(seite, Links, 30.5, Rechts, 30.5, 0.2);
+}
+
+} // namespace
+
+TDruckergebnis DruckeMonat(Druckseite &seite, const TKassenbuch &buch, int monat, const TKassendruckOptionen &optionen)
+{
+    QVector<TAusgabezeile> zeilen;
+    zeilen.reserve(buch.Buchungen.size());
+    for (const TBuchung &b : buch.Buchungen)
+        zeilen.append(Ausgabezeile(b));
+    const TMonatsbereich bereich = SucheMonat(zeilen, buch.Anfangsbestand, monat);
+    if (bereich.erste < 0)
+        return TDruckergebnis::Leer;
+
+    if (!seite.Beginne())
+        return TDruckergebnis::Fehler;
+    const BetragFormat format(BetragMuster);
+    bool kopfFaellig = true;
+    int seitenNr = bereich.startseite;
+    Betrag bestand = bereich.startbestand;
+    Betrag einnahmen = 0;
+    Betrag ausgaben = 0;
+    double y = 0;
+    int zeilenAufSeite = 0;
+    for (int j = bereich.erste; j <= bereich.letzte; ++j) {
+        const TAusgabezeile &b = zeilen.at(j);
+        if (kopfFaellig) {
+            Seitenkopf(seite, buch, monat, seitenNr, seitenNr == bereich.startseite, bereich.startbestand, optionen,
+                       format);
+            y = 31.0;
+            zeilenAufSeite = 0;
+            kopfFaellig = false;
+        }
+        ++zeilenAufSeite;
+        y += 1.5;
+        (b.Einnahme ? einnahmen : ausgaben) += b.Wert;
+        bestand += b.Vorzeichenbetrag();
+        DruckText(seite, 31, y, AusRechts, 10, b.Nr);
+        DruckText(seite, 41, y, AusRechts, 10, b.Datum.left(3));
+        DruckText(seite, b.Einnahme ? 66 : 91, y, AusRechts, 10, format.format(b.Wert));
+        // With Tagesbestand only the last booking of a day shows the balance.
+        if (!optionen.Tagesbestand || j == bereich.letzte || b.Tag < zeilen.at(j + 1).Tag)
+            DruckText(seite, 116, y, AusRechts, 10, format.format(bestand));
+        DruckText(seite, 133, y, AusRechts, 10, b.Konto);
+        DruckText(seite, 137, y, AusLinks, 10, b.Text);
+        y += 4.5;
+        DruckLinie(seite, Links, y, Rechts, y, 0.05);
+
+        if (zeilenAufSeite == ZeilenJeSeite || j == bereich.letzte) {
+            for (const double x : {18.0, 33.0, 43.0, 68.0, 93.0, 118.0, 135.0, 198.0})
+                DruckLinie(seite, x, 25, x, y, 0.05);
+            DruckLinie(seite, Links, y, Rechts, y, 0.05);
+            if (j == bereich.letzte) {
+                for (const double x : {18.0, 43.0, 68.0, 93.0, 198.0})
+                    DruckLinie(seite, x, y, x, y + 8, 0.05);
+                y += 3;
+                DruckText(seite, 41, y, AusRechts, 10, QStringLiteral(" Summen"));
+                DruckText(seite, 66, y, AusRechts, 10, format.format(einnahmen));
+                DruckText(seite, 91, y, AusRechts, 10, format.format(ausgaben));
+                DruckText(seite, 116, y, AusRechts, 10, format.format(bestand));
+                DruckText(seite, 117, y, AusLinks, 10, buch.Waehrung + QStringLiteral(" Endbestand"));
+                y += 5;
+                DruckLinie(seite, Links, y, Rechts, y, 0.2);
+            } else {
+                seite.NeueSeite();
+                ++seitenNr;
+                kopfFaellig = true;
+            }
+        }
+    }
+    return seite.Beende() ? TDruckergebnis::Gedruckt : TDruckergebnis::Fehler;
+}
+
+QString MonatsPdfName(const TKassenbuch &buch, int monat)
+{
+    return QFileInfo(buch.Dateiname).completeBaseName() + QStringLiteral("-%1.pdf").arg(monat, 2, 10, QLatin1Char('0'));
+}
+
+TPdfErgebnis DruckeMonatePdf(const TKassenbuch &buch, int von, int bis, const TKassendruckOptionen &optionen,
+                             const QString &ordner)
+{
+    TPdfErgebnis ergebnis;
+    for (int monat = von; monat <= bis; ++monat) {
+        const QString pfad = MitSchraegstrich(ordner) + MonatsPdfName(buch, monat);
+        PdfSeite seite(pfad, buch.Ueberschrift + QStringLiteral(" - ") + MonatsName(monat) + u' ' + buch.Jahr);
+        switch (DruckeMonat(seite, buch, monat, optionen)) {
+        case TDruckergebnis::Leer:
+            break;
+        case TDruckergebnis::Gedruckt:
+            ergebnis.Dateien << pfad;
+            break;
+        case TDruckergebnis::Fehler:
+            ergebnis.Ok = false;
+            ergebnis.Meldung = seite.Fehler();
+            return ergebnis;
+        }
+    }
+    return ergebnis;
+}

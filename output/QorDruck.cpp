@@ -1,0 +1,270 @@
+#include "output/QorDruck.h"
+
+#include "core/Ausgabezeile.h"
+#include "core/Einstellungen.h"
+#include "core/KassenbuchDokument.h"
+#include "dialogs/Dateidialogdienst.h"
+#include "dialogs/Hilfedienst.h"
+#include "dialogs/Meldungsdienst.h"
+#include "output/Druckerdienst.h"
+#include "output/Fensterteile.h"
+#include "output/MmDruck.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Kern;
+
+namespace {
+const QString HilfeThema = QStringLiteral("Hilfe/QorvikHilfe.html#DateiDrucken");
+
+// The busy cursor while pages are drawn.
+struct Sanduhr
+{
+    Sanduhr() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Sanduhr() { QGuiApplication::restoreOverrideCursor(); }
+};
+} // namespace
+
+TfrmQorDruck::TfrmQorDruck(KassenbuchDokument &dokument, TEinstellungen &einstellungen, Meldungsdienst &meldungen,
+                           Dateidialogdienst &dateidialoge, Hilfedienst &hilfe, Druckerdienst *drucker,
+                           QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_dokument(dokument)
+    , m_einstellungen(einstellungen)
+    , m_meldungen(meldungen)
+    , m_dateidialoge(dateidialoge)
+    , m_hilfe(hilfe)
+{
+    if (!drucker)
+        m_eigenerDrucker = std::make_unique<QtDruckerdienst>();
+    m_drucker = drucker ? drucker : m_eigenerDrucker.get();
+
+    setObjectName(QStringLiteral("frmQorDruck"));
+    setFixedSize(450, 315);
+    Weiss(this);
+    setWhatsThis(HilfeThema);
+
+    gbDrucken = Benannt(new QGroupBox(QStringLiteral(" Kassenbuch drucken ")), "gbDrucken");
+    lblVonMonat = Benannt(new QLabel, "lblVonMonat");
+    seVon = Benannt(new QSpinBox, "seVon");
+    lblBisMonat = Benannt(new QLabel, "lblBisMonat");
+    seBis = Benannt(new QSpinBox, "seBis");
+    for (QSpinBox *feld : {seVon, seBis}) {
+        feld->setRange(1, 12);
+        feld->setFixedWidth(60);
+        feld->setAlignment(Qt::AlignRight);
+    }
+    seVon->setValue(1);
+    seBis->setValue(12);
+    lblUeberschrift = Benannt(new QLabel(QStringLiteral("Überschrift")), "lblUeberschrift");
+    ediUeberschrift = Benannt(new QLineEdit, "ediUeberschrift");
+    lblVonMonat->setBuddy(seVon);
+    lblBisMonat->setBuddy(seBis);
+    lblUeberschrift->setBuddy(ediUeberschrift);
+    for (QLabel *l : {lblVonMonat, lblBisMonat})
+        l->setMinimumWidth(110);
+
+    auto *raster = new QGridLayout(gbDrucken);
+    raster->setContentsMargins(16, 12, 16, 12);
+    raster->setHorizontalSpacing(12);
+    raster->addWidget(seVon, 0, 0);
+    raster->addWidget(lblVonMonat, 0, 1);
+    raster->addWidget(seBis, 0, 2);
+    raster->addWidget(lblBisMonat, 0, 3);
+    raster->addWidget(lblUeberschrift, 1, 0, 1, 4);
+    raster->addWidget(ediUeberschrift, 2, 0, 1, 4);
+    raster->setColumnStretch(3, 1);
+
+    cbTagesbestand = Benannt(new QCheckBox(QStringLiteral("Bestand nur am Tagesende drucken.")), "cbTagesbestand");
+    cbDruckDatum = Benannt(new QCheckBox(QStringLiteral("Datum drucken.")), "cbDruckDatum");
+    btnVorschau = Benannt(new QPushButton(QStringLiteral("Vorschau")), "btnVorschau");
+    btnPdf = Benannt(new QPushButton(QStringLiteral("Als PDF speichern...")), "btnPdf");
+    for (QPushButton *knopf : {btnVorschau, btnPdf})
+        knopf->setAutoDefault(false);
+
+    shpFussleiste = Fussleiste("shpFussleiste");
+    sbHilfeDrucken = Hilfeknopf("sbHilfeDrucken");
+    btnDrucker = Benannt(new QPushButton(QStringLiteral("Drucker...")), "btnDrucker");
+    btnDrucken = Benannt(new QPushButton(QStringLiteral("Drucken")), "btnDrucken");
+    btnAbbrechen = Benannt(new QPushButton(QStringLiteral("Abbrechen")), "btnAbbrechen");
+    btnDrucken->setDefault(true);
+    btnDrucker->setAutoDefault(false);
+    btnAbbrechen->setAutoDefault(false);
+    for (QPushButton *knopf : {btnDrucker, btnDrucken, btnAbbrechen})
+        knopf->setMinimumWidth(90);
+    auto *fuss = new QHBoxLayout(shpFussleiste);
+    fuss->setContentsMargins(12, 0, 12, 0);
+    fuss->addWidget(sbHilfeDrucken);
+    fuss->addStretch(1);
+    fuss->addWidget(btnDrucker);
+    fuss->addWidget(btnDrucken);
+    fuss->addWidget(btnAbbrechen);
+
+    auto *optionenZeile = new QHBoxLayout;
+    auto *boxen = new QVBoxLayout;
+    boxen->addWidget(cbTagesbestand);
+    boxen->addWidget(cbDruckDatum);
+    optionenZeile->addLayout(boxen, 1);
+    auto *ohneDrucker = new QVBoxLayout;
+    ohneDrucker->addWidget(btnVorschau);
+    ohneDrucker->addWidget(btnPdf);
+    optionenZeile->addLayout(ohneDrucker);
+
+    auto *inhalt = new QVBoxLayout;
+    inhalt->setContentsMargins(12, 12, 12, 12);
+    inhalt->setSpacing(10);
+    inhalt->addWidget(gbDrucken);
+    inhalt->addLayout(optionenZeile);
+    inhalt->addStretch(1);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(inhalt, 1);
+    layout->addWidget(shpFussleiste);
+
+    VerbindeMonate(seVon, lblVonMonat, seBis, lblBisMonat);
+    connect(ediUeberschrift, &QLineEdit::textChanged, this, [this](const QString &text) {
+        // A heading that differs goes into the book and is saved with it.
+        if (text != m_dokument.Buch().Ueberschrift)
+            m_dokument.SetzeUeberschrift(text);
+    });
+    connect(cbTagesbestand, &QCheckBox::clicked, this, [this](bool an) { m_einstellungen.Tagesbestand = an; });
+    connect(cbDruckDatum, &QCheckBox::clicked, this, [this](bool an) { m_einstellungen.Druckdatum = an; });
+    connect(sbHilfeDrucken, &QToolButton::clicked, this, [this] { m_hilfe.zeige(HilfeThema); });
+    connect(btnDrucker, &QPushButton::clicked, this, &TfrmQorDruck::btnDruckerClick);
+    connect(btnDrucken, &QPushButton::clicked, this, &TfrmQorDruck::btnDruckenClick);
+    connect(btnPdf, &QPushButton::clicked, this, &TfrmQorDruck::btnPdfClick);
+    connect(btnVorschau, &QPushButton::clicked, this, &TfrmQorDruck::btnVorschauClick);
+    connect(btnAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TfrmQorDruck::~TfrmQorDruck() = default;
+
+void TfrmQorDruck::showEvent(QShowEvent *event)
+{
+    // Only when the program shows the dialog, not when the window system shows it again.
+    if (!event->spontaneous()) {
+        FormActivate();
+        if (const QScreen *bildschirm = screen())
+            move(bildschirm->availableGeometry().center() - rect().center());
+    }
+    QDialog::showEvent(event);
+}
+
+void TfrmQorDruck::FormActivate()
+{
+    const TKassenbuch &buch = m_dokument.Buch();
+    ediUeberschrift->setText(buch.Ueberschrift);
+    if (!buch.Buchungen.isEmpty())
+        SetzeMonatsgrenzen(seVon, seBis, Ausgabezeile(buch.Buchungen.first()).Monat,
+                           Ausgabezeile(buch.Buchungen.last()).Monat);
+    ZeigeMonate(seVon, lblVonMonat, seBis, lblBisMonat);
+    cbTagesbestand->setChecked(m_einstellungen.Tagesbestand);
+    cbDruckDatum->setChecked(m_einstellungen.Druckdatum);
+    zeigeDrucker();
+    if (btnDrucken->isEnabled())
+        seVon->setFocus();
+    else
+        btnAbbrechen->setFocus();
+}
+
+void TfrmQorDruck::zeigeDrucker()
+{
+    const QString name = m_drucker->Druckername();
+    const bool vorhanden = !name.isEmpty();
+    setWindowTitle(vorhanden ? name : QStringLiteral("Kein Drucker vorhanden!"));
+    btnDrucken->setEnabled(vorhanden);
+    btnDrucker->setEnabled(vorhanden);
+    // Without a printer Enter saves PDF files instead.
+    btnPdf->setDefault(!vorhanden);
+    btnDrucken->setDefault(vorhanden);
+}
+
+TKassendruckOptionen TfrmQorDruck::optionen() const
+{
+    TKassendruckOptionen o;
+    o.Tagesbestand = cbTagesbestand->isChecked();
+    o.Druckdatum = cbDruckDatum->isChecked();
+    return o;
+}
+
+void TfrmQorDruck::btnDruckerClick()
+{
+    m_drucker->Einrichten(this);
+    zeigeDrucker();
+}
+
+void TfrmQorDruck::btnDruckenClick()
+{
+    if (!btnDrucken->isEnabled())
+        return;
+    const TKassenbuch &buch = m_dokument.Buch();
+    {
+        const Sanduhr sanduhr;
+        for (int monat = seVon->value(); monat <= seBis->value(); ++monat) {
+            const auto seite =
+                m_drucker->Auftrag(buch.Ueberschrift + QStringLiteral(" - ") + MonatsName(monat) + u' ' + buch.Jahr);
+            if (DruckeMonat(*seite, buch, monat, optionen()) == TDruckergebnis::Fehler) {
+                m_meldungen.zeige(Fehlermeldung(QStringLiteral("Drucken"), seite->Fehler()));
+                return;
+            }
+        }
+    }
+    accept();
+}
+
+void TfrmQorDruck::btnPdfClick()
+{
+    const TKassenbuch &buch = m_dokument.Buch();
+    const QString ordner = m_dateidialoge.ordner(QStringLiteral("Als PDF speichern"), buch.Ordner);
+    if (ordner.isEmpty())
+        return;
+    TPdfErgebnis ergebnis;
+    {
+        const Sanduhr sanduhr;
+        ergebnis = DruckeMonatePdf(buch, seVon->value(), seBis->value(), optionen(), ordner);
+    }
+    if (!ergebnis.Ok) {
+        m_meldungen.zeige(Fehlermeldung(QStringLiteral("Als PDF speichern"), ergebnis.Meldung));
+        return;
+    }
+    accept();
+}
+
+void TfrmQorDruck::btnVorschauClick()
+{
+    const TKassenbuch &buch = m_dokument.Buch();
+    const int von = seVon->value();
+    const int bis = seBis->value();
+    const TKassendruckOptionen o = optionen();
+    m_drucker->Vorschau(this, [&](Druckseite &seite) {
+        for (int monat = von; monat <= bis; ++monat)
+            DruckeMonat(seite, buch, monat, o);
+    });
+}
+
+void TfrmQorDruck::FormClose()
+{
+    m_einstellungen.Tagesbestand = cbTagesbestand->isChecked();
+    m_einstellungen.Druckdatum = cbDruckDatum->isChecked();
+}
+
+void TfrmQorDruck::done(int ergebnis)
+{
+    FormClose();
+    QDialog::done(ergebnis);
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The print dialog: a range of months of the cash book, one print job per month, on the printer,
+// as PDF files (one per month) or in a preview.
+
+#include "output/Kassendruck.h"
+
+#include <QDialog>
+
+class Dateidialogdienst;
+class Druckerdienst;
+class Hilfedienst;
+class Meldungsdienst;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QToolButton;
+namespace Kern {
+class KassenbuchDokument;
+struct TEinstellungen;
+}
+
+class TfrmQorDruck : public QDialog
+{
+    Q_OBJECT
+public:
+    // Without a printer service the dialog uses the system's printers.
+    TfrmQorDruck(Kern::KassenbuchDokument &dokument, Kern::TEinstellungen &einstellungen, Meldungsdienst &meldungen,
+                 Dateidialogdienst &dateidialoge, Hilfedienst &hilfe, Druckerdienst *drucker = nullptr,
+                 QWidget *parent = nullptr);
+    ~TfrmQorDruck() override;
+
+    // Fills the dialog each time the program shows it.
+    void FormActivate();
+    void btnDruckerClick();
+    void btnDruckenClick();
+    void btnPdfClick();
+    void btnVorschauClick();
+    // Takes the two print options from their boxes.
+    void FormClose();
+
+    QGroupBox *gbDrucken;
+    QLabel *lblVonMonat;
+    QSpinBox *seVon;
+    QLabel *lblBisMonat;
+    QSpinBox *seBis;
+    QLabel *lblUeberschrift;
+    QLineEdit *ediUeberschrift;
+    QCheckBox *cbTagesbestand;
+    QCheckBox *cbDruckDatum;
+    QPushButton *btnVorschau;
+    QPushButton *btnPdf;
+    QFrame *shpFussleiste;
+    QToolButton *sbHilfeDrucken;
+    QPushButton *btnDrucker;
+    QPushButton *btnDrucken;
+    QPushButton *btnAbbrechen;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void done(int ergebnis) override;
+
+private:
+    void zeigeDrucker();
+    TKassendruckOptionen optionen() const;
+
+    Kern::KassenbuchDokument &m_dokument;
+    Kern::TEinstellungen &m_einstellungen;
+    Meldungsdienst &m_meldungen;
+    Dateidialogdienst &m_dateidialoge;
+    Hilfedienst &m_hilfe;
+    std::unique_ptr<Druckerdienst> m_eigenerDrucker;
+    Druckerdienst *m_drucker;
+};

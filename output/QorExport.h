@@ -1,0 +1,88 @@
+#pragma once
+// The export dialog: a range of months in one of three layouts into a text file for accounting
+// programs. The file itself is written by the core (Export.h).
+
+#include "core/Export.h"
+
+#include <QDialog>
+
+#include <array>
+
+class Dateidialogdienst;
+class Hilfedienst;
+class Meldungsdienst;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QToolButton;
+namespace Kern {
+class KassenbuchDokument;
+struct TEinstellungen;
+}
+
+class TfrmQorExport : public QDialog
+{
+    Q_OBJECT
+public:
+    TfrmQorExport(Kern::KassenbuchDokument &dokument, Kern::TEinstellungen &einstellungen, Meldungsdienst &meldungen,
+                  Dateidialogdienst &dateidialoge, Hilfedienst &hilfe, QWidget *parent = nullptr);
+
+    void FormActivate();
+    // Applies a layout to the controls: the stored user selection for 0, fixed fields for DATEV
+    // and LEXWARE.
+    void SetExpFormat(int format);
+    // Captions of the two account boxes, after the debit/credit mark.
+    void SetKontobezeichnung();
+    // Writes the file; on success stores the choices and closes the dialog.
+    void btnExportierenClick();
+    // Keeps the shown folder as the export folder when it exists.
+    void FormClose();
+
+    QGroupBox *gbExportieren;
+    QLabel *lblVonMonat;
+    QSpinBox *seVon;
+    QLabel *lblBisMonat;
+    QSpinBox *seBis;
+    QGroupBox *gbExportformat;
+    QComboBox *cobExFormat;
+    QRadioButton *rbTxt;
+    QRadioButton *rbCsv;
+    QGroupBox *gbExportNach;
+    QLineEdit *direditExport; // read-only; the folder comes from its browse action
+    QAction *actExportOrdnerWaehlen;
+    QGroupBox *gbExportFelder;
+    QCheckBox *cbExfeldBuchungsnummer;
+    QCheckBox *cbExfeldDatum;
+    QCheckBox *cbExfeldBuchungsschluessel;
+    QCheckBox *cbExfeldSollKonto;
+    QCheckBox *cbExfeldHabenKonto;
+    QCheckBox *cbExfeldSollHaben;
+    QCheckBox *cbExfeldBetrag;
+    QCheckBox *cbExfeldWaehrung;
+    QCheckBox *cbExfeldText;
+    QFrame *shpFussleiste;
+    QToolButton *sbHilfe;
+    QPushButton *btnExportieren;
+    QPushButton *btnAbbrechen;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void done(int ergebnis) override;
+
+private:
+    std::array<QCheckBox *, Kern::AnzahlExportfelder> felder() const;
+    void direditExportWaehlen();
+
+    Kern::KassenbuchDokument &m_dokument;
+    Kern::TEinstellungen &m_einstellungen;
+    Meldungsdienst &m_meldungen;
+    Dateidialogdienst &m_dateidialoge;
+    Hilfedienst &m_hilfe;
+};

@@ -1,0 +1,443 @@
+#include "output/QorKonteninfo.h"
+
+#include "core/Einstellungen.h"
+#include "core/KassenbuchDokument.h"
+#include "dialogs/Dateidialogdienst.h"
+#include "dialogs/Hilfedienst.h"
+#include "dialogs/Meldungsdienst.h"
+#include "output/Druckerdienst.h"
+#include "output/Fensterteile.h"
+#include "output/Kontodruck.h"
+#include "output/MmDruck.h"
+
+#include <QAbstractTableModel>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QStyle>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Kern;
+
+namespace {
+
+const QString HilfeThema = QStringLiteral("Hilfe/QorvikHilfe.html#BuchungKonteninfo");
+constexpr int Spalten = 7;
+constexpr int Spaltenbreite[Spalten - 1] = {53, 55, 80, 80, 70, 60};
+constexpr Qt::Alignment Ausrichtung[Spalten] = {
+    Qt::AlignRight, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight, Qt::AlignHCenter, Qt::AlignLeft};
+constexpr int ListenAbstand = 8;
+constexpr int ListenBreite = 740;
+
+} // namespace
+
+// The rows of the info list: running number, booking number, income, expense, account, date, text.
+class KontoinfoModell : public QAbstractTableModel
+{
+public:
+    KontoinfoModell(const TEinstellungen &einstellungen, QObject *eltern)
+        : QAbstractTableModel(eltern), m_einstellungen(einstellungen), m_format(BetragMuster)
+    {
+    }
+
+    void Setze(QVector<TAusgabezeile> zeilen)
+    {
+        beginResetModel();
+        m_zeilen = std::move(zeilen);
+        endResetModel();
+    }
+    const QVector<TAusgabezeile> &Zeilen() const { return m_zeilen; }
+
+    int rowCount(const QModelIndex &eltern = {}) const override { return eltern.isValid() ? 0 : m_zeilen.size(); }
+    int columnCount(const QModelIndex &eltern = {}) const override { return eltern.isValid() ? 0 : Spalten; }
+
+    QVariant data(const QModelIndex &index, int rolle) const override
+    {
+        if (!index.isValid() || index.row() >= m_zeilen.size())
+            return {};
+        const TAusgabezeile &b = m_zeilen.at(index.row());
+        switch (rolle) {
+        case Qt::DisplayRole:
+            switch (index.column()) {
+            case 0: return QString::number(index.row() + 1);
+            case 1: return b.Nr;
+            case 2: return b.Einnahme ? m_format.format(b.Wert) : QString();
+            case 3: return b.Einnahme ? QString() : m_format.format(b.Wert);
+            case 4: return b.Konto;
+            case 5: return b.Datum;
+            default: return b.Text;
+            }
+        case Qt::TextAlignmentRole:
+            return int(Ausrichtung[index.column()] | Qt::AlignVCenter);
+        case Qt::BackgroundRole:
+            // Every second row on a light colour, as the journal does.
+            if (m_einstellungen.ZeilenFarbig && index.row() % 2 == 1)
+                return QColor(255, 248, 224);
+            return {};
+        default:
+            return {};
+        }
+    }
+
+private:
+    QVector<TAusgabezeile> m_zeilen;
+    const TEinstellungen &m_einstellungen;
+    BetragFormat m_format;
+};
+
+TfrmQorKonteninfo::TfrmQorKonteninfo(KassenbuchDokument &dokument, TEinstellungen &einstellungen,
+                                     Meldungsdienst &meldungen, Dateidialogdienst &dateidialoge, Hilfedienst &hilfe,
+                                     Druckerdienst *drucker, QWidget *parent)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
+    , m_dokument(dokument)
+    , m_einstellungen(einstellungen)
+    , m_meldungen(meldungen)
+    , m_dateidialoge(dateidialoge)
+    , m_hilfe(hilfe)
+{
+    if (!drucker)
+        m_eigenerDrucker = std::make_unique<QtDruckerdienst>();
+    m_drucker = drucker ? drucker : m_eigenerDrucker.get();
+
+    setObjectName(QStringLiteral("frmQorKonteninfo"));
+    setWindowTitle(QStringLiteral("Konteninfo"));
+    setModal(false);
+    setWhatsThis(HilfeThema);
+    Weiss(this);
+
+    // Header panels in place of the list's own header.
+    pnlTop = Benannt(new QFrame, "pnlTop");
+    auto *kopf = new QHBoxLayout(pnlTop);
+    kopf->setContentsMargins(0, 0, 0, 0);
+    kopf->setSpacing(0);
+    const struct
+    {
+        QLabel **ziel;
+        const char *name;
+        const char *text;
+    } panele[] = {{&pnlTopNummer, "pnlTopNummer", ""},          {&pnlTopBuchungsNr, "pnlTopBuchungsNr", "Nr.  "},
+                  {&pnlTopEinnahmen, "pnlTopEinnahmen", "Einnahmen  "}, {&pnlTopAusgaben, "pnlTopAusgaben", "Ausgaben  "},
+                  {&pnlTopKonto, "pnlTopKonto", "Konto  "},       {&pnlTopDatum, "pnlTopDatum", "Datum   "},
+                  {&pnlTopText, "pnlTopText", "  Text"}};
+    for (int i = 0; i < Spalten; ++i) {
+        auto *panel = Benannt(new QLabel(QString::fromUtf8(panele[i].text)), panele[i].name);
+        panel->setAlignment((i == Spalten - 1 ? Qt::AlignLeft : i == 5 ? Qt::AlignHCenter : Qt::AlignRight)
+                            | Qt::AlignVCenter);
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Raised);
+        panel->setFixedHeight(22);
+        panel->setAutoFillBackground(true);
+        QPalette p = panel->palette();
+        p.setColor(QPalette::Window, QColor(240, 240, 240));
+        panel->setPalette(p);
+        *panele[i].ziel = panel;
+        kopf->addWidget(panel, i == Spalten - 1 ? 1 : 0);
+    }
+
+    m_modell = new KontoinfoModell(m_einstellungen, this);
+    lvKontenInfoListe = Benannt(new QTableView, "lvKontenInfoListe");
+    lvKontenInfoListe->setModel(m_modell);
+    lvKontenInfoListe->horizontalHeader()->hide();
+    lvKontenInfoListe->verticalHeader()->hide();
+    lvKontenInfoListe->verticalHeader()->setDefaultSectionSize(20);
+    lvKontenInfoListe->setShowGrid(true);
+    lvKontenInfoListe->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvKontenInfoListe->setSelectionMode(QAbstractItemView::SingleSelection);
+    lvKontenInfoListe->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvKontenInfoListe->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lvKontenInfoListe->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    lvKontenInfoListe->setWordWrap(false);
+    lvKontenInfoListe->setFixedWidth(ListenBreite);
+    // The selection stays visible while another control has the focus.
+    QPalette auswahl = lvKontenInfoListe->palette();
+    auswahl.setColor(QPalette::Inactive, QPalette::Highlight, auswahl.color(QPalette::Active, QPalette::Highlight));
+    auswahl.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     auswahl.color(QPalette::Active, QPalette::HighlightedText));
+    lvKontenInfoListe->setPalette(auswahl);
+
+    // Bottom panel
+    pnlUnten = Benannt(new QFrame, "pnlUnten");
+    lblKontoText = Benannt(new QLabel(QStringLiteral("Konto:")), "lblKontoText");
+    cbKonto = Benannt(new QComboBox, "cbKonto");
+    cbKonto->setEditable(true);
+    cbKonto->setInsertPolicy(QComboBox::NoInsert);
+    cbKonto->completer()->setCompletionMode(QCompleter::InlineCompletion);
+    cbKonto->completer()->setCaseSensitivity(Qt::CaseSensitive);
+    cbKonto->setFixedWidth(110);
+    lblKontoText->setBuddy(cbKonto);
+    lblVonMonat = Benannt(new QLabel, "lblVonMonat");
+    seVon = Benannt(new QSpinBox, "seVon");
+    lblBisMonat = Benannt(new QLabel, "lblBisMonat");
+    seBis = Benannt(new QSpinBox, "seBis");
+    for (QSpinBox *feld : {seVon, seBis}) {
+        feld->setRange(1, 12);
+        feld->setFixedWidth(56);
+        feld->setAlignment(Qt::AlignRight);
+    }
+    seVon->setValue(1);
+    seBis->setValue(12);
+    for (QLabel *l : {lblVonMonat, lblBisMonat})
+        l->setMinimumWidth(100);
+    lblSaldoText = Benannt(new QLabel(QStringLiteral("Saldo:")), "lblSaldoText");
+    editSaldo = Benannt(new QLineEdit, "editSaldo");
+    editSaldo->setReadOnly(true);
+    editSaldo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    editSaldo->setFixedWidth(110);
+    lblWaehrung = Benannt(new QLabel, "lblWaehrung");
+    auto *bevel = Benannt(new QFrame, "Bevel1");
+    bevel->setFrameShape(QFrame::HLine);
+    bevel->setFrameShadow(QFrame::Sunken);
+    sbHilfeKonteninfo = Hilfeknopf("sbHilfeKonteninfo");
+    cbDruckdatumKontenInfo = Benannt(new QCheckBox(QStringLiteral("Datum drucken.")), "cbDruckdatumKontenInfo");
+    btnDruckerwahl = Benannt(new QPushButton(QStringLiteral("Drucker...")), "btnDruckerwahl");
+    btnVorschau = Benannt(new QPushButton(QStringLiteral("Vorschau")), "btnVorschau");
+    btnPdf = Benannt(new QPushButton(QStringLiteral("Als PDF speichern...")), "btnPdf");
+    btnDrucken = Benannt(new QPushButton(QStringLiteral("Drucken")), "btnDrucken");
+    btnSchliessen = Benannt(new QPushButton(QStringLiteral("Schließen")), "btnSchliessen");
+    for (QPushButton *knopf : {btnDruckerwahl, btnVorschau, btnPdf, btnDrucken, btnSchliessen}) {
+        knopf->setAutoDefault(false);
+        knopf->setDefault(false);
+    }
+
+    auto *zeile1 = new QHBoxLayout;
+    zeile1->setSpacing(8);
+    zeile1->addWidget(lblKontoText);
+    zeile1->addWidget(cbKonto);
+    zeile1->addSpacing(12);
+    zeile1->addWidget(seVon);
+    zeile1->addWidget(lblVonMonat);
+    zeile1->addWidget(seBis);
+    zeile1->addWidget(lblBisMonat);
+    zeile1->addStretch(1);
+    zeile1->addWidget(lblSaldoText);
+    zeile1->addWidget(editSaldo);
+    zeile1->addWidget(lblWaehrung);
+    auto *zeile2 = new QHBoxLayout;
+    zeile2->setSpacing(8);
+    zeile2->addWidget(sbHilfeKonteninfo);
+    zeile2->addWidget(cbDruckdatumKontenInfo);
+    zeile2->addStretch(1);
+    for (QPushButton *knopf : {btnDruckerwahl, btnVorschau, btnPdf, btnDrucken, btnSchliessen})
+        zeile2->addWidget(knopf);
+    auto *unten = new QVBoxLayout(pnlUnten);
+    unten->setContentsMargins(0, 6, 0, 6);
+    unten->addLayout(zeile1);
+    unten->addWidget(bevel);
+    unten->addLayout(zeile2);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(ListenAbstand, ListenAbstand, ListenAbstand, ListenAbstand);
+    layout->setSpacing(0);
+    layout->addWidget(pnlTop);
+    layout->addWidget(lvKontenInfoListe, 1);
+    layout->addWidget(pnlUnten);
+
+    setFixedWidth(2 * ListenAbstand + ListenBreite);
+    setMinimumHeight(250);
+    resize(width(), 580);
+
+    connect(cbKonto, &QComboBox::currentTextChanged, this,
+            [this](const QString &text) { SetBuchungsliste(text, seVon->value(), seBis->value()); });
+    connect(cbKonto->lineEdit(), &QLineEdit::editingFinished, this,
+            [this] { SetBuchungsliste(cbKonto->currentText(), seVon->value(), seBis->value()); });
+    VerbindeMonate(seVon, lblVonMonat, seBis, lblBisMonat);
+    for (QSpinBox *feld : {seVon, seBis})
+        connect(feld, &QSpinBox::valueChanged, this,
+                [this] { SetBuchungsliste(cbKonto->currentText(), seVon->value(), seBis->value()); });
+    connect(cbDruckdatumKontenInfo, &QCheckBox::clicked, this,
+            [this](bool an) { m_einstellungen.DruckdatumKontenInfo = an; });
+    connect(btnDruckerwahl, &QPushButton::clicked, this, [this] { m_drucker->Einrichten(this); });
+    connect(btnDrucken, &QPushButton::clicked, this, &TfrmQorKonteninfo::btnDruckenClick);
+    connect(btnPdf, &QPushButton::clicked, this, &TfrmQorKonteninfo::btnPdfClick);
+    connect(btnVorschau, &QPushButton::clicked, this, &TfrmQorKonteninfo::btnVorschauClick);
+    connect(btnSchliessen, &QPushButton::clicked, this, &QDialog::reject);
+    connect(sbHilfeKonteninfo, &QToolButton::clicked, this, [this] { m_hilfe.zeige(HilfeThema); });
+    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setContext(Qt::WindowShortcut);
+    connect(f1, &QShortcut::activated, this, [this] { m_hilfe.zeige(HilfeThema); });
+}
+
+const QVector<TAusgabezeile> &TfrmQorKonteninfo::Zeilen() const
+{
+    return m_modell->Zeilen();
+}
+
+TfrmQorKonteninfo::~TfrmQorKonteninfo()
+{
+    // The combo loses the focus while the window goes; the list it would refill is gone by then.
+    disconnect(cbKonto->lineEdit(), nullptr, this, nullptr);
+    disconnect(cbKonto, nullptr, this, nullptr);
+}
+
+bool TfrmQorKonteninfo::event(QEvent *ereignis)
+{
+    if (ereignis->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QDialog::event(ereignis);
+}
+
+void TfrmQorKonteninfo::showEvent(QShowEvent *ereignis)
+{
+    if (!m_gezeigt) {
+        m_gezeigt = true;
+        FormShow();
+    }
+    QDialog::showEvent(ereignis);
+    // Showing the window activates it; where the window system does not (no window manager, or
+    // focus stealing prevented) it is filled all the same.
+    if (!ereignis->spontaneous())
+        FormActivate();
+}
+
+void TfrmQorKonteninfo::FormShow()
+{
+    move(m_einstellungen.FensterKonteninfoVonLinks, m_einstellungen.FensterKonteninfoVonOben);
+    resize(width(), std::max(m_einstellungen.FensterKonteninfoHoehe, minimumHeight()));
+    passeSpaltenAn();
+}
+
+void TfrmQorKonteninfo::resizeEvent(QResizeEvent *ereignis)
+{
+    QDialog::resizeEvent(ereignis);
+    passeSpaltenAn();
+}
+
+void TfrmQorKonteninfo::passeSpaltenAn()
+{
+    // The panels take the widths of the columns they label; the text column gets the rest, less
+    // a vertical scroll bar's width, so no horizontal scroll bar is needed when it appears.
+    const int rahmen = (lvKontenInfoListe->width() - lvKontenInfoListe->viewport()->width()) / 2;
+    int summe = 0;
+    QLabel *panele[] = {pnlTopNummer, pnlTopBuchungsNr, pnlTopEinnahmen, pnlTopAusgaben, pnlTopKonto, pnlTopDatum};
+    for (int i = 0; i < Spalten - 1; ++i) {
+        lvKontenInfoListe->setColumnWidth(i, Spaltenbreite[i]);
+        panele[i]->setFixedWidth(Spaltenbreite[i] + (i == 0 ? rahmen : 0));
+        summe += Spaltenbreite[i];
+    }
+    const int scrollbar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int innen = ListenBreite - 2 * lvKontenInfoListe->frameWidth();
+    lvKontenInfoListe->setColumnWidth(Spalten - 1, std::max(50, innen - summe - scrollbar));
+}
+
+void TfrmQorKonteninfo::FormActivate()
+{
+    const TKassenbuch &buch = m_dokument.Buch();
+    lblWaehrung->setText(buch.Waehrung);
+    if (!buch.Buchungen.isEmpty())
+        SetzeMonatsgrenzen(seVon, seBis, Ausgabezeile(buch.Buchungen.first()).Monat,
+                           Ausgabezeile(buch.Buchungen.last()).Monat);
+    ZeigeMonate(seVon, lblVonMonat, seBis, lblBisMonat);
+    QString konto = cbKonto->currentText();
+    const int zeile = m_journalauswahl ? m_journalauswahl() : -1;
+    if (zeile >= 0 && zeile < buch.Buchungen.size()) {
+        const QString gewaehlt = Ausgabezeile(buch.Buchungen.at(zeile)).Konto;
+        if (!gewaehlt.isEmpty())
+            konto = gewaehlt;
+    }
+    SetKontoliste(seVon->value(), seBis->value(), konto);
+    SetBuchungsliste(cbKonto->currentText(), seVon->value(), seBis->value());
+    cbDruckdatumKontenInfo->setChecked(m_einstellungen.DruckdatumKontenInfo);
+    cbKonto->setFocus();
+}
+
+void TfrmQorKonteninfo::SetKontoliste(int von, int bis, QString konto)
+{
+    const QStringList konten = Kontoliste(m_dokument.Buch(), von, bis);
+    const QSignalBlocker sperre(cbKonto);
+    cbKonto->clear();
+    cbKonto->addItems(konten);
+    if (konto.isEmpty() && !konten.isEmpty())
+        konto = konten.first();
+    cbKonto->setCurrentText(konto);
+}
+
+void TfrmQorKonteninfo::SetBuchungsliste(const QString &konto, int von, int bis)
+{
+    m_modell->Setze(KontoBuchungen(m_dokument.Buch(), konto, von, bis));
+    editSaldo->setText(FormatBetrag(Kontosaldo(Zeilen()), QStringLiteral("0.00")));
+}
+
+TKontodruck TfrmQorKonteninfo::druckkopf() const
+{
+    const TKassenbuch &buch = m_dokument.Buch();
+    TKontodruck kopf;
+    kopf.Name = buch.Name;
+    kopf.Konto = cbKonto->currentText();
+    kopf.Von = seVon->value();
+    kopf.Bis = seBis->value();
+    kopf.Jahr = buch.Jahr;
+    kopf.Waehrung = buch.Waehrung;
+    kopf.Druckdatum = cbDruckdatumKontenInfo->isChecked();
+    return kopf;
+}
+
+void TfrmQorKonteninfo::btnDruckenClick()
+{
+    if (m_drucker->Druckername().isEmpty()) {
+        m_meldungen.zeige(Fehlermeldung(QStringLiteral("Drucken"), QStringLiteral("Kein Drucker vorhanden!")));
+        return;
+    }
+    const auto seite = m_drucker->Auftrag(QStringLiteral("Konto ") + cbKonto->currentText());
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = DruckeKonto(*seite, druckkopf(), Zeilen());
+    QGuiApplication::restoreOverrideCursor();
+    if (!ok)
+        m_meldungen.zeige(Fehlermeldung(QStringLiteral("Drucken"), seite->Fehler()));
+}
+
+void TfrmQorKonteninfo::btnPdfClick()
+{
+    const TKassenbuch &buch = m_dokument.Buch();
+    TDateiDialog dialog;
+    dialog.Titel = QStringLiteral("Als PDF speichern");
+    dialog.Filter = QStringLiteral("PDF-Dateien (*.pdf)");
+    dialog.Ordner = buch.Ordner;
+    dialog.Dateiname = QFileInfo(buch.Dateiname).completeBaseName() + QStringLiteral("-Konto-")
+                       + cbKonto->currentText() + QStringLiteral(".pdf");
+    QString pfad = m_dateidialoge.speichern(dialog);
+    if (pfad.isEmpty())
+        return;
+    if (QFileInfo(pfad).suffix().isEmpty())
+        pfad += QStringLiteral(".pdf");
+    PdfSeite seite(pfad, QStringLiteral("Konto ") + cbKonto->currentText());
+    if (!DruckeKonto(seite, druckkopf(), Zeilen()))
+        m_meldungen.zeige(Fehlermeldung(QStringLiteral("Als PDF speichern"), seite.Fehler()));
+}
+
+void TfrmQorKonteninfo::btnVorschauClick()
+{
+    const TKontodruck kopf = druckkopf();
+    m_drucker->Vorschau(this, [&](Druckseite &seite) { DruckeKonto(seite, kopf, Zeilen()); });
+}
+
+void TfrmQorKonteninfo::SpeichereFensterposition()
+{
+    m_einstellungen.FensterKonteninfoVonLinks = x();
+    m_einstellungen.FensterKonteninfoVonOben = y();
+    m_einstellungen.FensterKonteninfoHoehe = height();
+    m_einstellungen.DruckdatumKontenInfo = cbDruckdatumKontenInfo->isChecked();
+}
+
+void TfrmQorKonteninfo::done(int ergebnis)
+{
+    // Closing by the window's button, Esc or "Schließen" all end here.
+    SpeichereFensterposition();
+    QDialog::done(ergebnis);
+}

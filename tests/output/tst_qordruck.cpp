@@ -1,0 +1,237 @@
+// The print dialog as a user works it: months, heading, options, printer or none, print jobs per
+// month, PDF files and the preview.
+
+#include "support/Aufzeichnungsseite.h"
+#include "support/Testbuch.h"
+#include "support/Testdienste.h"
+
+#include "core/Einstellungen.h"
+#include "output/QorDruck.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace Kern;
+
+class TestQorDruck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    void init();
+    void cleanup() { m_dialog.reset(); }
+    void oeffnen();
+    void drucker_data();
+    void drucker();
+    void ueberschrift();
+    void optionen();
+    void druckenJeMonat();
+    void druckfehler();
+    void pdf();
+    void vorschau();
+    void hilfe();
+
+private:
+    void zeige();
+
+    std::unique_ptr<QTemporaryDir> m_ordner;
+    std::unique_ptr<KassenbuchDokument> m_dokument;
+    TEinstellungen m_einstellungen;
+    AufzeichnenderMeldungsdienst m_meldungen;
+    SkriptDateidialogdienst m_dateidialoge;
+    AufzeichnenderHilfedienst m_hilfe;
+    std::unique_ptr<AufzeichnenderDruckerdienst> m_drucker;
+    std::unique_ptr<TfrmQorDruck> m_dialog;
+};
+
+void TestQorDruck::init()
+{
+    m_ordner = std::make_unique<QTemporaryDir>();
+    m_dokument = std::make_unique<KassenbuchDokument>();
+    // March and May have bookings, April none.
+    QVERIFY(OeffneTestbuch(*m_dokument, *m_ordner, Buchungszeilen(3, 3) + Buchungszeilen(2, 5)));
+    m_einstellungen = TEinstellungen();
+    m_meldungen.Meldungen.clear();
+    m_drucker = std::make_unique<AufzeichnenderDruckerdienst>();
+    m_dialog = std::make_unique<TfrmQorDruck>(*m_dokument, m_einstellungen, m_meldungen, m_dateidialoge, m_hilfe,
+                                              m_drucker.get());
+}
+
+void TestQorDruck::zeige()
+{
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+}
+
+void TestQorDruck::oeffnen()
+{
+    zeige();
+    QCOMPARE(m_dialog->ediUeberschrift->text(), QStringLiteral("Kassenabrechnung"));
+    QCOMPARE(m_dialog->seVon->minimum(), 3);
+    QCOMPARE(m_dialog->seVon->maximum(), 5);
+    QCOMPARE(m_dialog->seVon->value(), 3);
+    QCOMPARE(m_dialog->seBis->value(), 5);
+    QCOMPARE(m_dialog->lblVonMonat->text(), u"von März"_qs);
+    QCOMPARE(m_dialog->lblBisMonat->text(), QStringLiteral("bis Mai"));
+    // The first month never passes the last.
+    QTest::keyClick(m_dialog->seBis, Qt::Key_Down);
+    QTest::keyClick(m_dialog->seBis, Qt::Key_Down);
+    QCOMPARE(m_dialog->seBis->value(), 3);
+    QCOMPARE(m_dialog->seVon->maximum(), 3);
+    QCOMPARE(m_dialog->lblBisMonat->text(), u"bis März"_qs);
+    QTest::keyClick(m_dialog->seVon, Qt::Key_Up);
+    QCOMPARE(m_dialog->seVon->value(), 3);
+    // The values stay for the next opening, within the book's months.
+    m_dialog->reject();
+    zeige();
+    QCOMPARE(m_dialog->seBis->value(), 3);
+    QCOMPARE(m_dialog->seBis->maximum(), 5);
+}
+
+void TestQorDruck::drucker_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("titel");
+    QTest::newRow("a printer") << "Laserdrucker" << "Laserdrucker";
+    QTest::newRow("none") << "" << "Kein Drucker vorhanden!";
+}
+
+void TestQorDruck::drucker()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, titel);
+    m_drucker->Name = name;
+    zeige();
+    const bool vorhanden = !name.isEmpty();
+    QCOMPARE(m_dialog->windowTitle(), titel);
+    QCOMPARE(m_dialog->btnDrucken->isEnabled(), vorhanden);
+    QCOMPARE(m_dialog->btnDrucker->isEnabled(), vorhanden);
+    QCOMPARE(m_dialog->btnAbbrechen->hasFocus(), !vorhanden);
+    QCOMPARE(m_dialog->seVon->hasFocus(), vorhanden);
+    // Without a printer, PDF and preview still work.
+    QVERIFY(m_dialog->btnPdf->isEnabled());
+    QVERIFY(m_dialog->btnVorschau->isEnabled());
+    if (vorhanden) {
+        m_drucker->NameNachEinrichten = QStringLiteral("Tintendrucker");
+        QTest::mouseClick(m_dialog->btnDrucker, Qt::LeftButton);
+        QCOMPARE(m_drucker->Einrichtungen, 1);
+        QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Tintendrucker"));
+    }
+}
+
+void TestQorDruck::ueberschrift()
+{
+    zeige();
+    QVERIFY(!m_dokument->Geaendert());
+    m_dialog->ediUeberschrift->selectAll();
+    QTest::keyClicks(m_dialog->ediUeberschrift, QStringLiteral("Kassenbericht"));
+    QCOMPARE(m_dokument->Buch().Ueberschrift, QStringLiteral("Kassenbericht"));
+    QVERIFY(m_dokument->Geaendert());
+}
+
+void TestQorDruck::optionen()
+{
+    m_einstellungen.Tagesbestand = false;
+    m_einstellungen.Druckdatum = true;
+    zeige();
+    QVERIFY(!m_dialog->cbTagesbestand->isChecked());
+    QVERIFY(m_dialog->cbDruckDatum->isChecked());
+    m_dialog->cbTagesbestand->click();
+    QVERIFY(m_einstellungen.Tagesbestand);
+    m_dialog->cbDruckDatum->click();
+    QVERIFY(!m_einstellungen.Druckdatum);
+    QTest::mouseClick(m_dialog->btnAbbrechen, Qt::LeftButton);
+    QVERIFY(m_einstellungen.Tagesbestand);
+    QVERIFY(!m_einstellungen.Druckdatum);
+}
+
+void TestQorDruck::druckenJeMonat()
+{
+    // March to May: two jobs, March and May; April has no bookings and starts none.
+    m_einstellungen.Druckdatum = false;
+    zeige();
+    QTest::keyClick(m_dialog.get(), Qt::Key_Return);
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(m_drucker->Auftraege.size(), 2);
+    QVERIFY(m_drucker->Auftraege.at(0)->Texte().contains(u"Kassenabrechnung - März 2024"_qs));
+    QVERIFY(m_drucker->Auftraege.at(1)->Texte().contains(QStringLiteral("Kassenabrechnung - Mai 2024")));
+    QVERIFY(m_drucker->Auftraege.at(1)->Texte().contains(QStringLiteral("Seite: 2")));
+    QVERIFY(!m_drucker->Auftraege.at(1)->Texte().join(u'|').contains(QStringLiteral("Druckdatum")));
+    QCOMPARE(m_drucker->Titel.value(0), u"Kassenabrechnung - März 2024"_qs);
+}
+
+void TestQorDruck::druckfehler()
+{
+    m_drucker->Scheitern = true;
+    zeige();
+    QTest::mouseClick(m_dialog->btnDrucken, Qt::LeftButton);
+    QCOMPARE(m_meldungen.Titel(), QStringList{QStringLiteral("Drucken")});
+    QCOMPARE(m_meldungen.Meldungen.first().Text, QStringLiteral("Der Drucker antwortet nicht."));
+    QVERIFY(m_dialog->isVisible());
+}
+
+void TestQorDruck::pdf()
+{
+    m_drucker->Name.clear();
+    zeige();
+    const QString ziel = m_ordner->filePath(QStringLiteral("pdf"));
+    QDir().mkpath(ziel);
+    m_dateidialoge.Antworten = {ziel};
+    // Without a printer Enter saves PDF files.
+    QTest::keyClick(m_dialog.get(), Qt::Key_Return);
+    QCOMPARE(m_dateidialoge.Aufrufe.size(), 1);
+    QCOMPARE(m_dateidialoge.Aufrufe.first().Ordner, m_dokument->Buch().Ordner);
+    QStringList dateien = QDir(ziel).entryList(QDir::Files);
+    dateien.sort();
+    QCOMPARE(dateien, (QStringList{"Kasse-03.pdf", "Kasse-05.pdf"}));
+    QVERIFY(!m_dialog->isVisible());
+    QVERIFY(m_meldungen.Meldungen.isEmpty());
+
+    // A folder that cannot be written: the message names the file, the dialog stays.
+    zeige();
+    m_dateidialoge.Antworten = {m_ordner->filePath(QStringLiteral("fehlt"))};
+    QTest::mouseClick(m_dialog->btnPdf, Qt::LeftButton);
+    QCOMPARE(m_meldungen.Titel(), QStringList{QStringLiteral("Als PDF speichern")});
+    QCOMPARE(m_meldungen.Meldungen.first().Text,
+             QStringLiteral("Die Datei %1/Kasse-03.pdf kann nicht geschrieben werden.")
+                 .arg(m_ordner->filePath(QStringLiteral("fehlt"))));
+    QVERIFY(m_dialog->isVisible());
+
+    // A cancelled folder dialog writes nothing.
+    m_meldungen.Meldungen.clear();
+    QTest::mouseClick(m_dialog->btnPdf, Qt::LeftButton);
+    QVERIFY(m_meldungen.Meldungen.isEmpty());
+    QVERIFY(m_dialog->isVisible());
+}
+
+void TestQorDruck::vorschau()
+{
+    m_drucker->Name.clear();
+    zeige();
+    QTest::mouseClick(m_dialog->btnVorschau, Qt::LeftButton);
+    QCOMPARE(m_drucker->Vorschauen.size(), 1);
+    // Both months, one after the other.
+    int anfaenge = 0;
+    for (const TDruckaufruf &a : m_drucker->Vorschauen.first())
+        anfaenge += a.art == TDruckaufruf::Anfang;
+    QCOMPARE(anfaenge, 2);
+    QVERIFY(m_dialog->isVisible());
+    QVERIFY(m_drucker->Auftraege.isEmpty());
+}
+
+void TestQorDruck::hilfe()
+{
+    zeige();
+    QTest::mouseClick(m_dialog->sbHilfeDrucken, Qt::LeftButton);
+    QCOMPARE(m_hilfe.Themen, QStringList{QStringLiteral("Hilfe/QorvikHilfe.html#DateiDrucken")});
+}
+
+QTEST_MAIN(TestQorDruck)
+#include "tst_qordruck.moc"

@@ -1,0 +1,265 @@
+// The export dialog as a user works it: layouts and their boxes, the captions of the account
+// boxes, what is stored and when, the messages.
+
+#include "support/Testbuch.h"
+#include "support/Testdienste.h"
+
+#include "core/Einstellungen.h"
+#include "output/QorExport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QToolButton>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QtTest>
+
+using namespace Kern;
+
+class TestQorExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    void init();
+    void cleanup();
+    void oeffnen();
+    void layouts_data();
+    void layouts();
+    void kontobezeichnung();
+    void speichern_data();
+    void speichern();
+    void keineFelder();
+    void schreibfehler();
+    void ordner();
+    void hilfe();
+
+private:
+    QStringList felder() const;
+    void zeige();
+
+    std::unique_ptr<QTemporaryDir> m_ordner;
+    std::unique_ptr<KassenbuchDokument> m_dokument;
+    TEinstellungen m_einstellungen;
+    AufzeichnenderMeldungsdienst m_meldungen;
+    SkriptDateidialogdienst m_dateidialoge;
+    AufzeichnenderHilfedienst m_hilfe;
+    std::unique_ptr<TfrmQorExport> m_dialog;
+};
+
+void TestQorExport::init()
+{
+    m_ordner = std::make_unique<QTemporaryDir>();
+    m_dokument = std::make_unique<KassenbuchDokument>();
+    QVERIFY(OeffneTestbuch(*m_dokument, *m_ordner,
+                           Buchungszeilen(2, 2) + QStringList{"S;150,00;8400;05.03.;Verkauf; bar",
+                                                              "H;20,00;4930;06.05.;Porto"}));
+    m_einstellungen = TEinstellungen();
+    m_meldungen.Meldungen.clear();
+    m_dialog = std::make_unique<TfrmQorExport>(*m_dokument, m_einstellungen, m_meldungen, m_dateidialoge, m_hilfe);
+}
+
+void TestQorExport::cleanup()
+{
+    m_dialog.reset();
+}
+
+void TestQorExport::zeige()
+{
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+}
+
+QStringList TestQorExport::felder() const
+{
+    // Ticked boxes, with "-" for a disabled one.
+    QStringList liste;
+    for (QCheckBox *box : m_dialog->findChildren<QCheckBox *>())
+        if (box->isChecked())
+            liste << (box->isEnabled() ? QString() : QStringLiteral("-")) + box->objectName().mid(8);
+    return liste;
+}
+
+void TestQorExport::oeffnen()
+{
+    zeige();
+    QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Exportieren"));
+    // The months of the first and the last booking limit both fields.
+    QCOMPARE(m_dialog->seVon->minimum(), 2);
+    QCOMPARE(m_dialog->seBis->maximum(), 5);
+    QCOMPARE(m_dialog->seVon->value(), 2);
+    QCOMPARE(m_dialog->seBis->value(), 5);
+    QCOMPARE(m_dialog->lblVonMonat->text(), QStringLiteral("von Februar"));
+    QCOMPARE(m_dialog->lblBisMonat->text(), QStringLiteral("bis Mai"));
+    QTest::keyClick(m_dialog->seVon, Qt::Key_Up);
+    QCOMPARE(m_dialog->lblVonMonat->text(), u"von März"_qs);
+    QCOMPARE(m_dialog->seBis->minimum(), 3);
+    QCOMPARE(m_dialog->direditExport->text(), m_dokument->Buch().Ordner);
+    QCOMPARE(m_dialog->cobExFormat->currentText(), QStringLiteral("Benutzerdefiniert"));
+}
+
+void TestQorExport::layouts_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("csv");
+    QTest::addColumn<QStringList>("felder");
+    QTest::newRow("user-defined brings back the stored selection")
+        << 0 << true << QStringList{"Datum", "SollKonto", "Text"};
+    QTest::newRow("DATEV") << 1 << false
+                           << QStringList{"-Buchungsnummer", "-Datum", "-Buchungsschluessel", "-SollKonto",
+                                          "-HabenKonto", "-SollHaben", "-Betrag", "-Text"};
+    QTest::newRow("LEXWARE") << 2 << false
+                             << QStringList{"-Buchungsnummer", "-Datum", "-Buchungsschluessel", "-SollKonto",
+                                            "-HabenKonto", "-Betrag", "-Waehrung", "-Text"};
+}
+
+void TestQorExport::layouts()
+{
+    QFETCH(int, format);
+    QFETCH(bool, csv);
+    QFETCH(QStringList, felder);
+    m_einstellungen.ExpDatTyp = QStringLiteral(".csv");
+    m_einstellungen.ExpBuchungsnummer = m_einstellungen.ExpBuchungsschluessel = m_einstellungen.ExpHabenKonto =
+        m_einstellungen.ExpSollHaben = m_einstellungen.ExpBetrag = m_einstellungen.ExpWaehrung = false;
+    zeige();
+    // From another layout, so that user-defined has to bring its selection back.
+    m_dialog->cobExFormat->setCurrentIndex(format == 1 ? 2 : 1);
+    m_dialog->cobExFormat->setCurrentIndex(format);
+    QCOMPARE(this->felder(), felder);
+    QCOMPARE(m_dialog->rbCsv->isChecked(), csv);
+    QCOMPARE(m_dialog->rbTxt->isEnabled(), format == 0);
+}
+
+void TestQorExport::kontobezeichnung()
+{
+    zeige();
+    QCOMPARE(m_dialog->cbExfeldSollKonto->text(), QStringLiteral("Gegenkonto"));
+    QCOMPARE(m_dialog->cbExfeldHabenKonto->text(), QStringLiteral("Konto (1000)"));
+    m_dialog->cbExfeldSollHaben->click();
+    QCOMPARE(m_dialog->cbExfeldSollKonto->text(), QStringLiteral("Sollkonto"));
+    QCOMPARE(m_dialog->cbExfeldHabenKonto->text(), QStringLiteral("Habenkonto"));
+    m_dialog->cobExFormat->setCurrentIndex(2);
+    QCOMPARE(m_dialog->cbExfeldSollKonto->text(), QStringLiteral("Sollkonto"));
+    m_dialog->cobExFormat->setCurrentIndex(1);
+    QCOMPARE(m_dialog->cbExfeldSollKonto->text(), QStringLiteral("Gegenkonto"));
+}
+
+void TestQorExport::speichern_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("datTyp");    // stored afterwards
+    QTest::addColumn<bool>("expBetrag");    // stored afterwards
+    QTest::newRow("user-defined stores type and fields") << 0 << "Kasse.csv" << ".csv" << false;
+    QTest::newRow("DATEV leaves them") << 1 << "Kasse.txt" << ".txt" << true;
+    QTest::newRow("LEXWARE leaves them") << 2 << "Kasse.txt" << ".txt" << true;
+}
+
+void TestQorExport::speichern()
+{
+    QFETCH(int, format);
+    QFETCH(QString, datei);
+    QFETCH(QString, datTyp);
+    QFETCH(bool, expBetrag);
+    zeige();
+    m_dialog->cobExFormat->setCurrentIndex(format);
+    if (format == 0) {
+        m_dialog->rbCsv->click();
+        m_dialog->cbExfeldBetrag->click();
+    }
+    QTest::mouseClick(m_dialog->btnExportieren, Qt::LeftButton);
+    QVERIFY(m_meldungen.Meldungen.isEmpty());
+    QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+    QVERIFY(!m_dialog->isVisible());
+    QVERIFY(LiesDatei(m_ordner->filePath(datei)).endsWith("Porto\r\n"));
+    QCOMPARE(m_einstellungen.ExpFormat, format);
+    QCOMPARE(m_einstellungen.ExpDatTyp, datTyp);
+    QCOMPARE(m_einstellungen.ExpBetrag, expBetrag);
+    QCOMPARE(m_einstellungen.ExportOrdner, m_dokument->Buch().Ordner);
+
+    // Opened again, the dialog shows the layout used; user-defined still shows its own selection.
+    zeige();
+    QCOMPARE(m_dialog->cobExFormat->currentIndex(), format);
+    m_dialog->cobExFormat->setCurrentIndex(0);
+    QCOMPARE(m_dialog->cbExfeldBetrag->isChecked(), expBetrag);
+}
+
+void TestQorExport::keineFelder()
+{
+    zeige();
+    for (QCheckBox *box : m_dialog->findChildren<QCheckBox *>())
+        box->setChecked(false);
+    QTest::mouseClick(m_dialog->btnExportieren, Qt::LeftButton);
+    QCOMPARE(m_meldungen.Meldungen.size(), 1);
+    const TMeldung &m = m_meldungen.Meldungen.first();
+    QCOMPARE(m.Titel, QStringLiteral("Exportieren"));
+    QCOMPARE(m.Ueberschrift, QStringLiteral("Achtung"));
+    QCOMPARE(m.Symbol, QMessageBox::Warning);
+    QCOMPARE(m.Knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(m.Text, u"Bitte wählen Sie die zu exportierenden Felder aus."_qs);
+    QVERIFY(m_dialog->isVisible());
+    QVERIFY(!QFileInfo::exists(m_ordner->filePath(QStringLiteral("Kasse.txt"))));
+    QCOMPARE(m_einstellungen.ExpBuchungsnummer, true);
+}
+
+void TestQorExport::schreibfehler()
+{
+    // The folder goes away while the dialog is open: a message naming the file, the dialog stays,
+    // nothing is stored and no file is left.
+    const QString weg = m_ordner->filePath(QStringLiteral("weg"));
+    QDir().mkpath(weg);
+    m_einstellungen.ExportOrdner = weg + u'/';
+    m_einstellungen.ExpFormat = 1;
+    zeige();
+    QCOMPARE(m_dialog->direditExport->text(), weg + u'/');
+    QDir(weg).removeRecursively();
+    m_dialog->cobExFormat->setCurrentIndex(0);
+    m_dialog->rbCsv->click();
+    QTest::mouseClick(m_dialog->btnExportieren, Qt::LeftButton);
+    QCOMPARE(m_meldungen.Meldungen.size(), 1);
+    QCOMPARE(m_meldungen.Meldungen.first().Titel, QStringLiteral("Exportieren"));
+    QCOMPARE(m_meldungen.Meldungen.first().Symbol, QMessageBox::Critical);
+    QCOMPARE(m_meldungen.Meldungen.first().Text,
+             QStringLiteral("Die Datei %1/Kasse.csv kann nicht geschrieben werden.").arg(weg));
+    QVERIFY(m_dialog->isVisible());
+    QCOMPARE(m_einstellungen.ExpFormat, 1);
+    QCOMPARE(m_einstellungen.ExpDatTyp, QStringLiteral(".txt"));
+    QVERIFY(!QFileInfo::exists(weg));
+
+    // Cancelled: the missing folder is not stored either.
+    QTest::mouseClick(m_dialog->btnAbbrechen, Qt::LeftButton);
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(m_einstellungen.ExportOrdner, weg + u'/');
+    QCOMPARE(m_einstellungen.ExpFormat, 1);
+}
+
+void TestQorExport::ordner()
+{
+    // A stored folder that is gone gives way to the book's; the chosen folder is kept at close.
+    m_einstellungen.ExportOrdner = m_ordner->filePath(QStringLiteral("gibtsnicht/"));
+    zeige();
+    QCOMPARE(m_dialog->direditExport->text(), m_dokument->Buch().Ordner);
+    const QString neu = m_ordner->filePath(QStringLiteral("neu"));
+    QDir().mkpath(neu);
+    m_dateidialoge.Antworten = {neu};
+    m_dialog->actExportOrdnerWaehlen->trigger();
+    QCOMPARE(m_dialog->direditExport->text(), neu + u'/');
+    QTest::keyClick(m_dialog.get(), Qt::Key_Escape);
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(m_einstellungen.ExportOrdner, neu + u'/');
+    QCOMPARE(m_einstellungen.ExpFormat, 0);
+}
+
+void TestQorExport::hilfe()
+{
+    zeige();
+    QTest::mouseClick(m_dialog->sbHilfe, Qt::LeftButton);
+    QCOMPARE(m_hilfe.Themen, QStringList{QStringLiteral("Hilfe/QorvikHilfe.html#DateiExportieren")});
+}
+
+QTEST_MAIN(TestQorExport)
+#include "tst_qorexport.moc"
