@@ -13,8 +13,13 @@
 
 struct TDruckaufruf
 {
-    enum Art { Anfang, Seite, Ende, Text, Linie } art;
-    double x = 0, y = 0, x2 = 0, y2 = 0; // Text: x, y; Linie: x, y to x2, y2
+    enum Art { Anfang, Seite, Ende, Text, Linie };
+    explicit TDruckaufruf(Art a, double px = 0, double py = 0, double px2 = 0, double py2 = 0)
+        : art(a), x(px), y(py), x2(px2), y2(py2)
+    {
+    }
+    Art art;
+    double x, y, x2, y2; // Text: x, y; Linie: x, y to x2, y2
     int ausrichtung = 0;
     double groesse = 0; // points of a text, width of a line
     QString text;
