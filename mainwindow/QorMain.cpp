@@ -9,6 +9,9 @@
 #include "dialogs/QorEinstell.h"
 #include "dialogs/QorFtasten.h"
 #include "dialogs/QorTextauswahl.h"
+#include "output/QorDruck.h"
+#include "output/QorExport.h"
+#include "output/QorKonteninfo.h"
 #include "mainwindow/Aktionen.h"
 #include "mainwindow/Eingabezeile.h"
 #include "mainwindow/JournalAnsicht.h"
@@ -41,7 +44,7 @@ constexpr int MindestHoehe = 580;
 
 TfrmQorMain::TfrmQorMain(Meldungsdienst *meldungen, Dateidialogdienst *dateidialoge, Hilfedienst *hilfe,
                          QWidget *parent)
-    : QMainWindow(parent), Druckschrift(QStringLiteral("Arial"))
+    : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmQorMain"));
     if (!meldungen)
@@ -54,8 +57,6 @@ TfrmQorMain::TfrmQorMain(Meldungsdienst *meldungen, Dateidialogdienst *dateidial
         m_eigeneHilfe = std::make_unique<BrowserHilfedienst>(Programmordner(), *m_meldungen);
     m_hilfe = hilfe ? hilfe : m_eigeneHilfe.get();
     Argumente = QCoreApplication::arguments().mid(1);
-    Druckschrift.setStyle(QFont::StyleNormal);
-    Druckschrift.setWeight(QFont::Normal);
 
     setWindowIcon(Bild(TBild::Programm));
     m_programmtitel = Programmtitel();
@@ -86,7 +87,13 @@ TfrmQorMain::TfrmQorMain(Meldungsdienst *meldungen, Dateidialogdienst *dateidial
     setTabOrder(m_kopf->LetztesFeld(), m_eingabe->ErstesFeld());
     lvListe->passeSpaltenAn();
 
+    // The windows of the program, made once and then only shown and hidden.
+    frmQorDruck = new TfrmQorDruck(m_dokument, m_einstellungen, *m_meldungen, *m_dateidialoge, *m_hilfe, nullptr, this);
+    frmQorExport = new TfrmQorExport(m_dokument, m_einstellungen, *m_meldungen, *m_dateidialoge, *m_hilfe, this);
     frmQorEinstell = new TfrmQorEinstell(m_einstellungen, m_dokument, *m_meldungen, *m_dateidialoge, this);
+    frmQorKonteninfo =
+        new TfrmQorKonteninfo(m_dokument, m_einstellungen, *m_meldungen, *m_dateidialoge, *m_hilfe, nullptr, this);
+    frmQorKonteninfo->SetzeJournalauswahl([this] { return lvListe->AusgewaehlteZeile(); });
     frmQorFtasten = new TfrmQorFtasten(m_dokument, *m_meldungen, *m_hilfe, this);
     frmQorTextauswahl = new TfrmQorTextauswahl(m_einstellungen, this);
 
@@ -118,6 +125,9 @@ void TfrmQorMain::verbinde()
         {TAktion::BuchLoeschen, &TfrmQorMain::A_BuchLoeschenExecute},
         {TAktion::TastImport, &TfrmQorMain::A_TastImportExecute},
         {TAktion::TastBearbeiten, &TfrmQorMain::A_TastBearbeitenExecute},
+        {TAktion::DatDruck, &TfrmQorMain::A_DatDruckExecute},
+        {TAktion::DatExportieren, &TfrmQorMain::A_DatExportierenExecute},
+        {TAktion::BuchKonteninfo, &TfrmQorMain::A_BuchKonteninfoExecute},
     };
     for (const auto &[a, befehl] : befehle)
         connect(aktion(a), &QAction::triggered, this, befehl);
@@ -236,6 +246,8 @@ bool TfrmQorMain::FormCloseQuery()
     m_einstellungen.FensterMainVonOben = y();
     m_einstellungen.FensterMainVonLinks = x();
     m_einstellungen.FensterMainHoehe = height();
+    if (frmQorKonteninfo->isVisible())
+        frmQorKonteninfo->SpeichereFensterposition();
     m_einstellungen.ZuletztOffen = m_dokument.Buch().Ordner + m_dokument.Buch().Dateiname;
     return SpeichernCheck();
 }

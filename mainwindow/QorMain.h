@@ -6,7 +6,6 @@
 #include "core/Einstellungen.h"
 #include "core/KassenbuchDokument.h"
 
-#include <QFont>
 #include <QMainWindow>
 #include <QMessageBox>
 
@@ -20,7 +19,10 @@ class TAktionen;
 class TEingabezeile;
 class TJournalAnsicht;
 class TKopfzeile;
+class TfrmQorDruck;
 class TfrmQorEinstell;
+class TfrmQorExport;
+class TfrmQorKonteninfo;
 class TfrmQorFtasten;
 class TfrmQorTextauswahl;
 struct TMeldung;
@@ -95,6 +97,9 @@ private:
     void A_BuchLoeschenExecute();
     void A_TastImportExecute();
     void A_TastBearbeitenExecute();
+    void A_DatDruckExecute();
+    void A_DatExportierenExecute();
+    void A_BuchKonteninfoExecute();
     void speichere();
     // A new book in the window: caption, an empty entry row, the name field to fill in first.
     void zeigeNeuesBuch();
@@ -115,7 +120,6 @@ private:
     Meldungsdienst *m_meldungen;
     Dateidialogdienst *m_dateidialoge;
     Hilfedienst *m_hilfe;
-    QFont Druckschrift;
     QString m_programmtitel;
     bool m_angezeigt = false;
 
@@ -124,7 +128,10 @@ private:
     TJournalAnsicht *lvListe;
     TEingabezeile *m_eingabe;
     std::unique_ptr<TAktionen> m_aktionen;
+    TfrmQorDruck *frmQorDruck;
+    TfrmQorExport *frmQorExport;
     TfrmQorEinstell *frmQorEinstell;
+    TfrmQorKonteninfo *frmQorKonteninfo;
     TfrmQorFtasten *frmQorFtasten;
     TfrmQorTextauswahl *frmQorTextauswahl;
 };

@@ -8,6 +8,9 @@
 #include "dialogs/Meldungsdienst.h"
 #include "dialogs/QorEinstell.h"
 #include "dialogs/QorFtasten.h"
+#include "output/QorDruck.h"
+#include "output/QorExport.h"
+#include "output/QorKonteninfo.h"
 #include "mainwindow/Aktionen.h"
 #include "mainwindow/Eingabezeile.h"
 #include "mainwindow/JournalAnsicht.h"
@@ -222,4 +225,26 @@ void TfrmQorMain::A_TastImportExecute()
 void TfrmQorMain::A_TastBearbeitenExecute()
 {
     frmQorFtasten->exec();
+}
+
+void TfrmQorMain::A_DatDruckExecute()
+{
+    if (KopfUebernehmen())
+        frmQorDruck->exec();
+}
+
+void TfrmQorMain::A_DatExportierenExecute()
+{
+    if (KopfUebernehmen())
+        frmQorExport->exec();
+}
+
+void TfrmQorMain::A_BuchKonteninfoExecute()
+{
+    // The window fills itself when it is shown; shown already, it is filled anew.
+    if (frmQorKonteninfo->isVisible())
+        frmQorKonteninfo->FormActivate();
+    frmQorKonteninfo->show();
+    frmQorKonteninfo->raise();
+    frmQorKonteninfo->activateWindow();
 }

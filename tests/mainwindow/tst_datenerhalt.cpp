@@ -80,6 +80,8 @@ private slots:
     void grosserAnfangsbestand();
     void kopfeingabeVorBefehl_data();
     void kopfeingabeVorBefehl();
+    void kopfeingabeVorDruckUndExport_data();
+    void kopfeingabeVorDruckUndExport();
     void leerenBeendetBearbeiten_data();
     void leerenBeendetBearbeiten();
     void oeffnenImAnfangsbestand_data();
@@ -213,6 +215,38 @@ void TestDatenerhalt::kopfeingabeVorBefehl()
     QTEST(Dateizeile(pfad("a.qor"), 3), "zeile3");
     QTEST(Dateizeile(pfad("a.qor"), 4), "zeile4");
     QTEST(w->isVisible(), "sichtbar");
+}
+
+void TestDatenerhalt::kopfeingabeVorDruckUndExport_data()
+{
+    QTest::addColumn<QString>("aktion");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("Drucken") << "A_DatDruck" << "frmQorDruck";
+    QTest::newRow("Exportieren") << "A_DatExportieren" << "frmQorExport";
+}
+
+void TestDatenerhalt::kopfeingabeVorDruckUndExport()
+{
+    QFETCH(QString, aktion);
+    QFETCH(QString, dialog);
+    Testfenster w;
+    w.buche(QStringLiteral("05.03"), QStringLiteral("10"), QString());
+    w.nedAnfangsbestand()->setFocus(Qt::TabFocusReason);
+    Testfenster::tippe(QStringLiteral("250"));
+    QString gezeigt;
+    QTimer::singleShot(0, w.fenster.get(), [&gezeigt] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            gezeigt = modal->objectName();
+            modal->close();
+        }
+    });
+
+    w.aktion(aktion.toLatin1().constData())->trigger();
+
+    // The printout and the export see the opening balance just typed.
+    QCOMPARE(gezeigt, dialog);
+    QCOMPARE(w.buch().Anfangsbestand, Betrag(2500000));
+    QCOMPARE(w.zelle(0, Col::Bestand), QStringLiteral("260,00"));
 }
 
 void TestDatenerhalt::leerenBeendetBearbeiten_data()
