@@ -28,12 +28,11 @@ TKassenbuch ErzeugeBuch(int n)
     buch.Ueberschrift = QStringLiteral("Kassenabrechnung");
     for (int i = 0; i < AnzahlFunktionstasten; ++i)
         buch.Funktionstasten[i] = {QStringLiteral("Bürobedarf %1").arg(i), QString::number(4900 + i), i % 2 == 0};
-    const BetragFormat format(BetragMuster);
     buch.Buchungen.resize(n);
     for (int i = 0; i < n; ++i) {
         TBuchung &b = buch.Buchungen[i];
-        const Betrag betrag = Betrag(100 + (i * 7919) % 250000) * 100;
-        (i % 3 == 0 ? b.Einnahmen : b.Ausgaben) = format.format(betrag);
+        b.Einnahme = i % 3 == 0;
+        b.Wert = Betrag(100 + (i * 7919) % 250000) * 100;
         b.Konto = QString::number(4000 + i % 97);
         const int tag = i * 365 / n;
         const QDate datum = QDate(2026, 1, 1).addDays(tag);

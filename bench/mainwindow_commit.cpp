@@ -40,13 +40,11 @@ T *teil(const char *name)
 
 void fuelle(KassenbuchDokument &dokument)
 {
-    const BetragFormat format(BetragMuster);
     for (int i = 0; i < Buchungen; ++i) {
         dokument.SetLeerZeile(i);
-        const bool einnahme = i % 3 != 2;
-        const QString betrag = format.format(Betrag(100 + i % 977) * 100);
         TBuchung b;
-        (einnahme ? b.Einnahmen : b.Ausgaben) = betrag;
+        b.Einnahme = i % 3 != 2;
+        b.Wert = Betrag(100 + i % 977) * 100;
         b.Konto = QStringLiteral("4711");
         b.Datum = QStringLiteral("01.01.");
         b.Text = QStringLiteral("Buchung %1").arg(i);

@@ -28,13 +28,13 @@ TKassenbuch ErzeugeBuch(int n, int von, int bis)
     buch.Kontonummer = QStringLiteral("1000");
     buch.Ueberschrift = QStringLiteral("Kassenabrechnung");
     buch.Dateiname = QStringLiteral("Kasse.qor");
-    const BetragFormat format(BetragMuster);
     const QDate anfang(2026, von, 1);
     const int tage = int(anfang.daysTo(QDate(2026, bis, 1).addMonths(1)));
     buch.Buchungen.resize(n);
     for (int i = 0; i < n; ++i) {
         TBuchung &b = buch.Buchungen[i];
-        (i % 3 == 0 ? b.Einnahmen : b.Ausgaben) = format.format(Betrag(100 + (i * 7919) % 250000) * 100);
+        b.Einnahme = i % 3 == 0;
+        b.Wert = Betrag(100 + (i * 7919) % 250000) * 100;
         b.Konto = QString::number(i % 7 == 0 ? 123456 : 4000 + i % 97);
         b.Datum = anfang.addDays(qint64(i) * tage / n).toString(QStringLiteral("dd.MM."));
         b.Text = i % 5 == 0 ? QStringLiteral("Porto; Briefmarken") : QStringLiteral("Bürobedarf Nr. %1").arg(i);

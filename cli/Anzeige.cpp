@@ -26,7 +26,7 @@ constexpr int Spalten = 7;
 using TZeile = std::array<QString, Spalten>;
 
 // The journal's columns of booking b, with the running balance after it.
-void Fuelle(TZeile &zeile, const TAusgabezeile &b, Betrag bestand, const BetragFormat &format)
+void Fuelle(TZeile &zeile, const TAusgabezeile &b, const BetragFormat &format)
 {
     zeile[0] = b.Nr;
     if (b.Einnahme) {
@@ -37,7 +37,7 @@ void Fuelle(TZeile &zeile, const TAusgabezeile &b, Betrag bestand, const BetragF
         format.formatIn(b.Wert, zeile[2]);
     }
     zeile[3] = b.Konto;
-    format.formatIn(bestand, zeile[4]);
+    format.formatIn(b.Bestand, zeile[4]);
     zeile[5] = b.Datum;
     zeile[6] = b.Text;
 }
@@ -70,11 +70,9 @@ void SchreibeTabelle(std::FILE *ziel, const TKassenbuch &buch, int generation)
     for (int i = 0; i < Spalten; ++i)
         breite[i] = titel[i].size();
     TZeile zeile;
-    Betrag bestand = buch.Anfangsbestand;
-    for (const TBuchung &buchung : buch.Buchungen) {
-        const TAusgabezeile b = Ausgabezeile(buchung);
-        bestand += b.Vorzeichenbetrag();
-        Fuelle(zeile, b, bestand, format);
+    for (int i = 0; i < int(buch.Buchungen.size()); ++i) {
+        const TAusgabezeile b = Ausgabezeile(buch, i);
+        Fuelle(zeile, b, format);
         for (int i = 0; i < Spalten - 1; ++i) // the last column is not padded
             breite[i] = std::max(breite[i], zeile[i].size());
     }
@@ -105,11 +103,9 @@ void SchreibeTabelle(std::FILE *ziel, const TKassenbuch &buch, int generation)
         std::fwrite(bytes.constData(), 1, size_t(bytes.size()), ziel);
     };
     schreibeZeile(titel);
-    bestand = buch.Anfangsbestand;
-    for (const TBuchung &buchung : buch.Buchungen) {
-        const TAusgabezeile b = Ausgabezeile(buchung);
-        bestand += b.Vorzeichenbetrag();
-        Fuelle(zeile, b, bestand, format);
+    for (int i = 0; i < int(buch.Buchungen.size()); ++i) {
+        const TAusgabezeile b = Ausgabezeile(buch, i);
+        Fuelle(zeile, b, format);
         schreibeZeile(zeile);
     }
 }
@@ -194,18 +190,16 @@ void SchreibeJson(std::FILE *ziel, const TKassenbuch &buch, int generation)
 
     json.Key("Buchungen");
     json.StartArray();
-    Betrag bestand = buch.Anfangsbestand;
     QString betrag;
-    for (const TBuchung &buchung : buch.Buchungen) {
-        const TAusgabezeile b = Ausgabezeile(buchung);
-        bestand += b.Vorzeichenbetrag();
+    for (int i = 0; i < int(buch.Buchungen.size()); ++i) {
+        const TAusgabezeile b = Ausgabezeile(buch, i);
         format.formatIn(b.Wert, betrag);
         objekt.Anfang();
         objekt.Feld("Nr", b.Nr);
         objekt.Feld("Einnahmen", b.Einnahme ? betrag : QString());
         objekt.Feld("Ausgaben", b.Einnahme ? QString() : betrag);
         objekt.Feld("Konto", b.Konto);
-        objekt.Feld("Bestand", format.format(bestand));
+        objekt.Feld("Bestand", format.format(b.Bestand));
         objekt.Feld("Datum", b.Datum);
         objekt.Feld("Text", b.Text);
         objekt.Ende(json);

@@ -1,7 +1,7 @@
 // qorvik-cli: shows, converts, exports and prints cash book files without a window.
 
 #include "cli/Anzeige.h"
-#include "core/Dateigeneration.h"
+#include "core/Dateiinhalt.h"
 #include "core/Export.h"
 #include "core/Kassenbuch.h"
 #include "core/KassenbuchDatei.h"
@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -80,8 +81,10 @@ TDateiErgebnis Lade(TKassenbuch &buch, const QString &pfad, int &generation)
     NeuesKassenbuch(buch, QString());
     LadeStandardbelegung(buch, Programmordner());
     buch.Minuswarnung = true;
-    generation = DateiVersion(pfad);
-    return OeffneKassenbuch(buch, pfad, Programmordner());
+    TDateiangaben angaben;
+    const TDateiErgebnis ergebnis = OeffneKassenbuch(buch, pfad, Programmordner(), &angaben);
+    generation = angaben.Generation;
+    return ergebnis;
 }
 
 // Options and arguments after parsing, checked against what the command allows.
@@ -253,6 +256,9 @@ static void Schweigen(QtMsgType art, const QMessageLogContext &, const QString &
 int main(int argc, char *argv[])
 {
     qInstallMessageHandler(Schweigen);
+    // A file-size limit reached while writing then fails the write, which gives the program's
+    // message, instead of ending the process without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     QStringList argumente;
     for (int i = 0; i < argc; ++i)
         argumente << QString::fromLocal8Bit(argv[i]);
@@ -323,6 +329,18 @@ int main(int argc, char *argv[])
                                 + aufruf.befehl + u'.');
     if (aufruf.argumente.size() != befehl.argumente)
         return Aufruffehler(QString::fromUtf8(befehl.falsch));
+    // Names of files and folders: a name that is not valid UTF-8 lost bytes on its way in and
+    // would read or write another file.
+    QStringList namen = aufruf.argumente;
+    for (const char *option : {"ordner", "pdf"})
+        if (parser.isSet(QLatin1String(option)))
+            namen << parser.value(QLatin1String(option));
+    for (const QString &name : std::as_const(namen)) {
+        if (name.isEmpty())
+            return Dateifehler(KeinNameMeldung());
+        if (NameVerloren(name))
+            return Dateifehler(VerlorenerNameMeldung(name));
+    }
 
     // Only the printout draws text and so needs the window system's fonts, off screen.
     std::unique_ptr<QCoreApplication> app;

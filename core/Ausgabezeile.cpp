@@ -2,10 +2,11 @@
 
 namespace Kern {
 
-TAusgabezeile Ausgabezeile(const TBuchung &buchung)
+TAusgabezeile Ausgabezeile(const TKassenbuch &buch, int i)
 {
+    const TBuchung &buchung = buch.Buchungen.at(i);
     TAusgabezeile z;
-    z.Nr = buchung.Nr;
+    z.Nr = NrText(buch, i);
     z.Konto = buchung.Konto;
     z.Datum = buchung.Datum;
     if (!z.Datum.endsWith(u'.'))
@@ -13,6 +14,7 @@ TAusgabezeile Ausgabezeile(const TBuchung &buchung)
     z.Text = buchung.Text;
     z.Einnahme = IstEinnahme(buchung);
     z.Wert = BuchungsBetrag(buchung);
+    z.Bestand = buchung.Bestand;
     z.Monat = BuchungsMonat(buchung);
     z.Tag = BuchungsTag(buchung);
     return z;

@@ -16,12 +16,14 @@ struct TAusgabezeile
     QString Text;
     bool Einnahme = false;
     Betrag Wert = 0; // the amount, positive; Einnahme tells the direction
+    Betrag Bestand = 0; // the running balance after it
     int Monat = -1;
     int Tag = -1;
 
     Betrag Vorzeichenbetrag() const { return Einnahme ? Wert : -Wert; }
 };
 
-TAusgabezeile Ausgabezeile(const TBuchung &buchung);
+// Booking i of the journal.
+TAusgabezeile Ausgabezeile(const TKassenbuch &buch, int i);
 
 } // namespace Kern

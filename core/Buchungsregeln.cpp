@@ -3,6 +3,8 @@
 #include "core/Datum.h"
 #include "core/Tastenbelegung.h"
 
+#include <QtNumeric>
+
 namespace Kern {
 
 TBuchungspruefung PruefeBuchung(const TKassenbuch &buch, int t, bool ersetzen, const TEingabe &eingabe, int jahr,
@@ -14,9 +16,11 @@ TBuchungspruefung PruefeBuchung(const TKassenbuch &buch, int t, bool ersetzen, c
         return {TBuchungsfehler::KeinBetrag};
 
     const Betrag delta = eingabe.Einnahme ? *eingabe.Einnahme : -*eingabe.Ausgabe;
+    const TBestandAenderung art = ersetzen ? TBestandAenderung::Ersetzen : TBestandAenderung::Einfuegen;
+    if (BestandZuGross(buch, t, delta, art))
+        return {TBuchungsfehler::Ueberlauf};
     if (buch.Minuswarnung) {
-        const Betrag tief =
-            MinBestand(buch, t, delta, ersetzen ? TBestandAenderung::Ersetzen : TBestandAenderung::Einfuegen);
+        const Betrag tief = MinBestand(buch, t, delta, art);
         if (tief < 0)
             return {TBuchungsfehler::Minusbestand, -tief};
     }
@@ -43,10 +47,8 @@ TBuchungspruefung PruefeBuchung(const TKassenbuch &buch, int t, bool ersetzen, c
 TBuchung Buchung(const TEingabe &eingabe)
 {
     TBuchung b;
-    if (eingabe.Einnahme)
-        b.Einnahmen = FormatBetrag(*eingabe.Einnahme, BetragMuster);
-    else if (eingabe.Ausgabe)
-        b.Ausgaben = FormatBetrag(*eingabe.Ausgabe, BetragMuster);
+    b.Einnahme = eingabe.Einnahme.has_value();
+    b.Wert = eingabe.Einnahme ? *eingabe.Einnahme : eingabe.Ausgabe.value_or(0);
     b.Konto = eingabe.Konto;
     b.Datum = eingabe.Datum + u'.';
     b.Text = eingabe.Text;
@@ -69,20 +71,24 @@ QString ErgaenzeDatum(const TKassenbuch &buch, int p, const QString &text)
     return zweistellig(datum.left(punkt)) + u'.' + zweistellig(datum.mid(punkt + 1, 2));
 }
 
-Betrag LoeschenFehlbetrag(const TKassenbuch &buch, int p)
+TBestandspruefung PruefeLoeschen(const TKassenbuch &buch, int p)
 {
-    if (!buch.Minuswarnung)
-        return 0;
-    const Betrag tief = MinBestand(buch, p, -VorzeichenBetrag(buch.Buchungen.at(p)), TBestandAenderung::Entfernen);
-    return tief < 0 ? -tief : 0;
+    const Betrag delta = -VorzeichenBetrag(buch.Buchungen.at(p));
+    if (BestandZuGross(buch, p, delta, TBestandAenderung::Entfernen))
+        return {0, true};
+    const Betrag tief = buch.Minuswarnung ? MinBestand(buch, p, delta, TBestandAenderung::Entfernen) : 0;
+    return {tief < 0 ? -tief : 0, false};
 }
 
-Betrag AnfangsbestandFehlbetrag(const TKassenbuch &buch, Betrag neu)
+TBestandspruefung PruefeAnfangsbestand(const TKassenbuch &buch, Betrag neu)
 {
+    Betrag delta = 0;
+    if (qSubOverflow(neu, buch.Anfangsbestand, &delta) || BestandZuGross(buch, 0, delta, TBestandAenderung::Einfuegen))
+        return {0, true};
     if (!buch.Minuswarnung || neu >= buch.Anfangsbestand || buch.Buchungen.isEmpty())
-        return 0;
-    const Betrag tief = MinBestand(buch, 0, neu - buch.Anfangsbestand, TBestandAenderung::Einfuegen);
-    return tief < 0 ? -tief : 0;
+        return {};
+    const Betrag tief = MinBestand(buch, 0, delta, TBestandAenderung::Einfuegen);
+    return {tief < 0 ? -tief : 0, false};
 }
 
 QString MinusMeldung(TMinusFall fall, Betrag fehlbetrag, const QString &waehrung)
@@ -102,6 +108,17 @@ QString MinusMeldung(TMinusFall fall, Betrag fehlbetrag, const QString &waehrung
                             "bitte die Einstellung \"Bei Minusbestand warnen\" unter Datei / Einstellungen...");
 }
 
+QString UeberlaufMeldung(TMinusFall fall)
+{
+    const QString vorn[] = {
+        QStringLiteral("Diese Buchung kann nicht durchgeführt werden, weil sonst bei dieser oder einer der "
+                       "nachfolgenden Buchungen"),
+        QStringLiteral("Diese Buchung kann nicht gelöscht werden, weil sonst bei einer der nachfolgenden Buchungen"),
+        QStringLiteral("Dieser Anfangsbestand ist nicht zulässig, weil sonst bei einer der nachfolgenden Buchungen"),
+    };
+    return vorn[int(fall)] + QStringLiteral(" der Bestand größer würde, als das Programm führen kann.");
+}
+
 void StarteKassenbuch(TKassenbuch &buch, const QString &startOrdner, const QString &programmordner)
 {
     NeuesKassenbuch(buch, startOrdner);
@@ -112,7 +129,7 @@ void StarteKassenbuch(TKassenbuch &buch, const QString &startOrdner, const QStri
 void NeuesJahr(TKassenbuch &buch, int jahr, const QString &startOrdner)
 {
     const QString name = buch.Name;
-    const Betrag schluss = buch.Buchungen.isEmpty() ? buch.Anfangsbestand : StrToBetrag(buch.Buchungen.last().Bestand);
+    const Betrag schluss = buch.Buchungen.isEmpty() ? buch.Anfangsbestand : buch.Buchungen.last().Bestand;
     NeuesKassenbuch(buch, startOrdner);
     buch.Name = name;
     buch.Jahr = QString::number(jahr + 1);

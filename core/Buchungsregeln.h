@@ -28,6 +28,7 @@ enum class TBuchungsfehler {
     Keiner,
     KeinBetrag,
     Minusbestand,     // Fehlbetrag says by how much
+    Ueberlauf,        // a balance would be larger than the program can hold
     DatumUnzulaessig,
     DatumZuKlein,     // Grenze is the date of the booking above
     DatumZuGross,     // Grenze is the date of the booking below
@@ -56,17 +57,22 @@ TBuchung Buchung(const TEingabe &eingabe);
 // day and month get their leading zeros.
 QString ErgaenzeDatum(const TKassenbuch &buch, int p, const QString &text);
 
-// By how much deleting booking p would drive a balance below zero (the minus warning on); 0 when
-// it may go.
-Betrag LoeschenFehlbetrag(const TKassenbuch &buch, int p);
+// What keeps a deletion or a new opening balance from being taken: a balance below zero (the minus
+// warning on) by Fehlbetrag, or one larger than the program can hold.
+struct TBestandspruefung
+{
+    Betrag Fehlbetrag = 0; // positive
+    bool Ueberlauf = false;
+    bool zulaessig() const { return Fehlbetrag == 0 && !Ueberlauf; }
+};
+TBestandspruefung PruefeLoeschen(const TKassenbuch &buch, int p);
+// The minus check applies only to a lower value, and only with bookings in the journal.
+TBestandspruefung PruefeAnfangsbestand(const TKassenbuch &buch, Betrag neu);
 
-// By how much the opening balance neu would drive a balance below zero (the minus warning on, a
-// lower value, bookings in the journal); 0 when it may be taken.
-Betrag AnfangsbestandFehlbetrag(const TKassenbuch &buch, Betrag neu);
-
-// The three refusals for a balance that would go below zero.
+// The refusals for a balance that would go below zero, or beyond what the program holds.
 enum class TMinusFall { Buchung, Loeschen, Anfangsbestand };
 QString MinusMeldung(TMinusFall fall, Betrag fehlbetrag, const QString &waehrung);
+QString UeberlaufMeldung(TMinusFall fall);
 
 // A new book as the program starts one: NeuesKassenbuch, then the keys of "Standard.tas" from the
 // program's folder when it exists, and the minus warning on.

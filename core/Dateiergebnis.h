@@ -8,7 +8,9 @@ namespace Kern {
 struct TDateiErgebnis
 {
     bool Ok = true;
-    QString Meldung; // German, for the user; empty when Ok
+    // German, for the user. When Ok, mostly empty; otherwise a note about something that went wrong
+    // on the way without stopping the operation.
+    QString Meldung;
 };
 
 inline TDateiErgebnis Fehlschlag(const QString &meldung)

@@ -3,8 +3,6 @@
 #include "core/Codepage.h"
 #include "core/Textzeilen.h"
 
-#include <QFile>
-
 namespace Kern {
 
 const QString Marke7 = QStringLiteral("Qorvik<#Ver.12.0#>");
@@ -28,22 +26,6 @@ int DateiVersion(QByteArrayView anfang)
         if (zeile1 == Marken[i])
             return 3 + i;
     return zeile3.startsWith(' ') ? 1 : 2;
-}
-
-int DateiVersion(const QString &pfad)
-{
-    // Only the first lines are needed; the rest of a large file is read only when they are long.
-    QFile datei(pfad);
-    QByteArray daten;
-    if (datei.open(QIODevice::ReadOnly)) {
-        daten = datei.read(64 * 1024);
-        Zeilenleser probe(daten);
-        probe.naechste();
-        probe.naechste();
-        if (probe.amEnde() && !datei.atEnd())
-            daten += datei.readAll();
-    }
-    return DateiVersion(QByteArrayView(daten));
 }
 
 TFunktionstaste LiesTastenzeile(QStringView zeile, int textLaenge)

@@ -16,11 +16,9 @@ extern const QString Marke7;
 // Characters of a key text that a book file keeps on opening.
 constexpr int TastentextLaengeDatei = 30;
 
-// Generation 1 to 7 from the first bytes of a file (its first three lines at least): a marker line
+// Generation 1 to 7 from the bytes of a file (its first three lines at least): a marker line
 // gives 3 to 7, otherwise a third line beginning with a blank gives 1, anything else 2.
 int DateiVersion(QByteArrayView anfang);
-// The generation of the file at pfad; a file that cannot be read counts like an empty one.
-int DateiVersion(const QString &pfad);
 
 // One key line: "+" for AutoEnter, the account in characters 2 to 8, the text from character 9 on,
 // cut after textLaenge characters.

@@ -152,8 +152,8 @@ bool SchreibeExport(QIODevice &ziel, const TKassenbuch &buch, const TExportauswa
     constexpr qsizetype Stueck = 64 * 1024;
     puffer.reserve(Stueck + 1024);
     QString zeile;
-    for (const TBuchung &buchung : buch.Buchungen) {
-        const TAusgabezeile b = Ausgabezeile(buchung);
+    for (int i = 0; i < int(buch.Buchungen.size()); ++i) {
+        const TAusgabezeile b = Ausgabezeile(buch, i);
         if (b.Monat < auswahl.Von || b.Monat > auswahl.Bis)
             continue;
         zeilen.Zeile(b, zeile);

@@ -4,28 +4,15 @@
 
 #include <QDir>
 
+#include <QtNumeric>
+
 #include <algorithm>
-#include <iterator>
+#include <limits>
 
 namespace Kern {
 
 const QString UnbenanntDateiname = QStringLiteral("Unbenannt.qor");
 const QString BetragMuster = QStringLiteral("#,##0.00");
-
-namespace {
-// The texts of a journal lie scattered on the heap; loops over long journals ask for those of a
-// row some rows ahead early, which hides most of the wait for memory.
-constexpr int Vorlauf = 8;
-
-void Vorladen(const QString &text)
-{
-#if defined(__GNUC__)
-    __builtin_prefetch(text.constData());
-#else
-    Q_UNUSED(text);
-#endif
-}
-} // namespace
 
 QString TastenName(int n)
 {
@@ -34,17 +21,17 @@ QString TastenName(int n)
 
 Betrag VorzeichenBetrag(const TBuchung &buchung)
 {
-    return IstEinnahme(buchung) ? BuchungsBetrag(buchung) : -BuchungsBetrag(buchung);
+    return buchung.Einnahme ? buchung.Wert : -buchung.Wert;
 }
 
 bool IstEinnahme(const TBuchung &buchung)
 {
-    return !buchung.Einnahmen.isEmpty();
+    return buchung.Einnahme;
 }
 
 Betrag BuchungsBetrag(const TBuchung &buchung)
 {
-    return StrToBetrag(IstEinnahme(buchung) ? buchung.Einnahmen : buchung.Ausgaben);
+    return buchung.Wert;
 }
 
 int BuchungsMonat(const TBuchung &buchung)
@@ -58,6 +45,26 @@ int BuchungsTag(const TBuchung &buchung)
     return key < 0 ? -1 : key % 100;
 }
 
+QString EinnahmenText(const TBuchung &buchung, const BetragFormat &format)
+{
+    return buchung.Einnahme ? format.format(buchung.Wert) : QString();
+}
+
+QString AusgabenText(const TBuchung &buchung, const BetragFormat &format)
+{
+    return buchung.Einnahme ? QString() : format.format(buchung.Wert);
+}
+
+qint64 BuchungsNr(const TKassenbuch &buch, int i)
+{
+    return qint64(i) + buch.Nummerierung;
+}
+
+QString NrText(const TKassenbuch &buch, int i)
+{
+    return QString::number(BuchungsNr(buch, i));
+}
+
 QString StandardDatum(const TKassenbuch &buch, int p)
 {
     if (p <= 0 || buch.Buchungen.isEmpty())
@@ -66,82 +73,87 @@ QString StandardDatum(const TKassenbuch &buch, int p)
     return buch.Buchungen.at(p - 1).Datum.left(5);
 }
 
-Betrag MinBestand(const TKassenbuch &buch, int p, Betrag delta, TBestandAenderung art)
+namespace {
+
+// Sums of amounts in 128 bits, so that a sum beyond what a Betrag holds shows instead of wrapping.
+__extension__ using Breit = __int128;
+
+// Lowest and highest running balance after a planned change.
+struct TBestandSpanne
+{
+    Breit Minimum;
+    Breit Maximum;
+};
+
+TBestandSpanne BestandSpanne(const TKassenbuch &buch, int p, Betrag delta, TBestandAenderung art)
 {
     const auto &zeilen = buch.Buchungen;
-    const int n = zeilen.size();
-    Betrag minimum = 0;
+    const int n = int(zeilen.size());
+    Breit verschiebung = delta;
+    Breit erster = 0; // the balance the change itself brings, where there is one
+    bool mitErstem = false;
     switch (art) {
     case TBestandAenderung::Einfuegen:
-        minimum = p == 0 ? std::min(buch.Anfangsbestand, buch.Anfangsbestand + delta)
-                         : StrToBetrag(zeilen.at(p - 1).Bestand) + delta;
+        erster = (p == 0 ? Breit(buch.Anfangsbestand) : Breit(zeilen.at(p - 1).Bestand)) + delta;
+        mitErstem = true;
         break;
     case TBestandAenderung::Ersetzen:
-        delta -= VorzeichenBetrag(zeilen.at(p));
+        verschiebung -= VorzeichenBetrag(zeilen.at(p));
         break;
     case TBestandAenderung::Entfernen:
         break;
     }
-    for (int j = p; j < n; ++j) {
-        if (j + Vorlauf < n)
-            Vorladen(zeilen.at(j + Vorlauf).Bestand);
-        minimum = std::min(minimum, StrToBetrag(zeilen.at(j).Bestand) + delta);
+    TBestandSpanne spanne{0, 0};
+    if (mitErstem) {
+        spanne.Minimum = p == 0 ? std::min<Breit>(buch.Anfangsbestand, erster) : erster;
+        spanne.Maximum = erster;
     }
-    return minimum;
+    for (int j = p; j < n; ++j) {
+        const Breit bestand = zeilen.at(j).Bestand + verschiebung;
+        spanne.Minimum = std::min(spanne.Minimum, bestand);
+        spanne.Maximum = std::max(spanne.Maximum, bestand);
+    }
+    return spanne;
+}
+
+} // namespace
+
+Betrag MinBestand(const TKassenbuch &buch, int p, Betrag delta, TBestandAenderung art)
+{
+    const Breit minimum = BestandSpanne(buch, p, delta, art).Minimum;
+    return Betrag(std::max<Breit>(minimum, std::numeric_limits<Betrag>::min()));
+}
+
+bool BestandZuGross(const TKassenbuch &buch, int p, Betrag delta, TBestandAenderung art)
+{
+    const TBestandSpanne spanne = BestandSpanne(buch, p, delta, art);
+    return spanne.Maximum > std::numeric_limits<Betrag>::max() || spanne.Minimum < -std::numeric_limits<Betrag>::max();
 }
 
 bool MinusBestandVorhanden(const TKassenbuch &buch)
 {
     if (buch.Anfangsbestand < 0)
         return true;
-    return std::any_of(buch.Buchungen.cbegin(), buch.Buchungen.cend(),
-                       [](const TBuchung &b) { return StrToBetrag(b.Bestand) < 0; });
+    return std::any_of(buch.Buchungen.cbegin(), buch.Buchungen.cend(), [](const TBuchung &b) { return b.Bestand < 0; });
 }
 
-namespace {
-// Writes a number into an existing text, reusing its buffer (numbers rewritten in place).
-void SetzeZahl(QString &ziel, int zahl)
-{
-    char16_t ziffern[12];
-    char16_t *ende = ziffern + std::size(ziffern);
-    char16_t *anfang = ende;
-    quint32 rest = zahl < 0 ? 0u - quint32(zahl) : quint32(zahl);
-    do {
-        *--anfang = char16_t(u'0' + rest % 10);
-        rest /= 10;
-    } while (rest != 0);
-    if (zahl < 0)
-        *--anfang = u'-';
-    const QStringView text(anfang, ende - anfang);
-    if (ziel == text)
-        return;
-    ziel.resize(text.size());
-    std::copy(text.begin(), text.end(), ziel.begin());
-}
-} // namespace
-
-void BestandUpdate(TKassenbuch &buch, int p)
+bool BestandUpdate(TKassenbuch &buch, int p)
 {
     auto &zeilen = buch.Buchungen;
-    const int n = zeilen.size();
+    const int n = int(zeilen.size());
     p = std::max(p, 0);
-    if (p < n) {
-        const BetragFormat format(BetragMuster);
-        Betrag bestand = p == 0 ? buch.Anfangsbestand : StrToBetrag(zeilen.at(p - 1).Bestand);
-        for (int i = p; i < n; ++i) {
-            if (i + Vorlauf < n) {
-                const TBuchung &spaeter = zeilen.at(i + Vorlauf);
-                Vorladen(spaeter.Einnahmen.isEmpty() ? spaeter.Ausgaben : spaeter.Einnahmen);
-                Vorladen(spaeter.Bestand);
-                Vorladen(spaeter.Nr);
-            }
-            TBuchung &b = zeilen[i];
-            bestand += VorzeichenBetrag(b);
-            SetzeZahl(b.Nr, i + buch.Nummerierung);
-            format.formatIn(bestand, b.Bestand);
-        }
+    Betrag bestand = p == 0 || p > n ? buch.Anfangsbestand : zeilen.at(p - 1).Bestand;
+    // Checked first, so that a journal whose balances cannot be held stays as it was.
+    for (int i = p; i < n; ++i)
+        if (qAddOverflow(bestand, VorzeichenBetrag(zeilen.at(i)), &bestand))
+            return false;
+    bestand = p == 0 || p > n ? buch.Anfangsbestand : zeilen.at(p - 1).Bestand;
+    for (int i = p; i < n; ++i) {
+        bestand += VorzeichenBetrag(zeilen.at(i));
+        zeilen[i].Bestand = bestand;
     }
     buch.Geaendert = true;
+    return true;
 }
 
 QString MitSchraegstrich(const QString &ordner)

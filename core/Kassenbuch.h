@@ -11,17 +11,21 @@
 
 namespace Kern {
 
-// One booking, held as the seven texts the journal shows.
+// One booking. The journal shows its amount in the income or the expense column and its running
+// balance, written when shown (EinnahmenText, AusgabenText, BestandText); its number follows from
+// its position (NrText). Held as numbers, a booking takes a few dozen bytes, so that books of
+// several years stay small.
 struct TBuchung
 {
-    QString Nr;
-    QString Einnahmen;
-    QString Ausgaben;
+    bool Einnahme = false; // an income, else an expense
+    Betrag Wert = 0;       // the amount
+    Betrag Bestand = 0;    // the running balance after it
     QString Konto;
-    QString Bestand;
     QString Datum; // "TT.MM." with the trailing dot
     QString Text;
 };
+
+struct TKassenbuch;
 
 // One function-key assignment: 1 to 12 are F1 to F12, 13 to 24 Strg+F1 to Strg+F12.
 struct TFunktionstaste
@@ -69,15 +73,21 @@ struct TKassenbuch
 // How a planned change touches the journal, for MinBestand.
 enum class TBestandAenderung { Einfuegen, Ersetzen, Entfernen };
 
-// The value of Einnahmen when it is not empty, otherwise minus the value of Ausgaben.
+// The amount with its sign: positive for an income, negative for an expense.
 Betrag VorzeichenBetrag(const TBuchung &buchung);
-// A booking is an income when its Einnahmen text is not empty.
 bool IstEinnahme(const TBuchung &buchung);
-// The amount of a booking, as its Einnahmen or Ausgaben text says.
+// The amount of a booking.
 Betrag BuchungsBetrag(const TBuchung &buchung);
 // Month and day of a booking's date; -1 when they are not two digits.
 int BuchungsMonat(const TBuchung &buchung);
 int BuchungsTag(const TBuchung &buchung);
+// The texts of the journal's columns, as "#,##0.00" in the locale's separators; the income and
+// the expense column are empty for the other kind of booking.
+QString EinnahmenText(const TBuchung &buchung, const BetragFormat &format);
+QString AusgabenText(const TBuchung &buchung, const BetragFormat &format);
+// The number of booking i: its position plus the numbering start, in 64 bits, so it never wraps.
+qint64 BuchungsNr(const TKassenbuch &buch, int i);
+QString NrText(const TKassenbuch &buch, int i);
 
 // Date proposed for a new entry at journal position p (0 to n): "01.01" at 0, else the date above.
 QString StandardDatum(const TKassenbuch &buch, int p);
@@ -85,11 +95,15 @@ QString StandardDatum(const TKassenbuch &buch, int p);
 // Lowest running balance the journal would show after the change; below 0 means refused.
 Betrag MinBestand(const TKassenbuch &buch, int p, Betrag delta, TBestandAenderung art);
 
+// True when the change would bring a running balance beyond what a Betrag holds.
+bool BestandZuGross(const TKassenbuch &buch, int p, Betrag delta, TBestandAenderung art);
+
 // True when the opening balance or any running balance is below 0.
 bool MinusBestandVorhanden(const TKassenbuch &buch);
 
-// Recomputes Nr and Bestand of the bookings from row p on and marks the book changed.
-void BestandUpdate(TKassenbuch &buch, int p);
+// Recomputes the running balances from row p on and marks the book changed. False, and nothing
+// changed, when a balance would not fit into a Betrag.
+bool BestandUpdate(TKassenbuch &buch, int p);
 
 // The data steps of starting a new book: file settings kept (defaults when empty), numbering 1,
 // empty name, year of today, opening balance 0, "Unbenannt.qor", folder (start folder when it

@@ -1,6 +1,7 @@
 #include "core/KassenbuchDatei.h"
 
 #include "core/Codepage.h"
+#include "core/Dateischreiber.h"
 #include "core/Dateigeneration.h"
 #include "core/Tastenbelegung.h"
 #include "core/Textzeilen.h"
@@ -8,7 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
+#include <QtNumeric>
 
 #include <algorithm>
 #include <cstring>
@@ -57,6 +58,14 @@ std::optional<qint64> GanzeZahl(QByteArrayView zeile, qint64 grenze)
     return negativ ? -wert : wert;
 }
 
+// Account and date are fields of a booking line: a ";" in them (books of generations 1 to 4 may
+// hold one) would move the fields behind it. It becomes a ",", as the journal then shows it.
+QString OhneFeldtrenner(QString text)
+{
+    text.replace(u';', u',');
+    return text;
+}
+
 // Numbering is a 32-bit number; cents of generation 1 may go as far as an amount can.
 constexpr qint64 NummerGrenze = std::numeric_limits<qint32>::max();
 constexpr qint64 CentGrenze = std::numeric_limits<qint64>::max() / 100;
@@ -71,7 +80,7 @@ public:
         const auto it = m_texte.constFind(QByteArray::fromRawData(bytes.data(), bytes.size()));
         if (it != m_texte.cend())
             return *it;
-        QString neu = QString::fromUtf8(bytes);
+        QString neu = Utf8Text(bytes);
         if (m_texte.size() < Hoechstzahl)
             m_texte.insert(bytes.toByteArray(), neu);
         return neu;
@@ -86,9 +95,8 @@ private:
 class Buchleser
 {
 public:
-    Buchleser(const TKassenbuch &buch, int generation, const QString &pfad, QByteArrayView daten)
-        : m_buch(buch), m_generation(generation), m_pfad(pfad), m_zeilen(daten),
-          m_format(BetragMuster)
+    Buchleser(const TKassenbuch &buch, int generation, const QString &pfad, TDateiinhalt &inhalt)
+        : m_buch(buch), m_generation(generation), m_pfad(pfad), m_inhalt(inhalt), m_zeilen(inhalt.Daten())
     {
         m_buch.Buchungen = {};
     }
@@ -100,9 +108,9 @@ public:
 private:
     // The next line, converted to UTF-8 as the generation wants for its texts.
     QByteArray textzeile();
-    QString text() { return QString::fromUtf8(textzeile()); }
+    QString text() { return Utf8Text(textzeile()); }
     // The next line taken over as it stands (generations 2 to 7; generation 1 converts every line).
-    QString rohtext() { return QString::fromUtf8(m_zeilen.naechste()); }
+    QString rohtext() { return Utf8Text(m_zeilen.naechste()); }
     QString getrimmt() { return Trimme(text()).toString(); }
 
     bool fehler(const QString &grund);
@@ -111,15 +119,16 @@ private:
     bool kopf();
     void tasten();
     bool buchungGeneration1();
-    void buchungSechsZeilen();
+    bool buchungSechsZeilen();
     bool buchungszeile();
+    void haengeAn(TBuchung &&b);
     bool tastenAusBegleitdatei(const QString &programmordner);
 
     TKassenbuch m_buch;
     int m_generation;
     QString m_pfad;
+    TDateiinhalt &m_inhalt;
     Zeilenleser m_zeilen;
-    BetragFormat m_format;
     Betrag m_bestand = 0;
     Textvorrat m_vorrat;
     QString m_meldung;
@@ -198,37 +207,39 @@ bool Buchleser::buchungGeneration1()
     const auto betrag = GanzeZahl(betragZeile, CentGrenze);
     if (!betrag)
         return fehler(QStringLiteral("Der Betrag ist keine Zahl."));
-    const QString betragText = m_format.format(qAbs(*betrag) * 100);
-    if (betragZeile.startsWith('-'))
-        b.Ausgaben = betragText;
-    else
-        b.Einnahmen = betragText;
-    b.Konto = getrimmt();
+    b.Einnahme = !betragZeile.startsWith('-');
+    b.Wert = qAbs(*betrag) * 100;
+    b.Konto = OhneFeldtrenner(getrimmt());
     const auto bestand = centZeile(QStringLiteral("Der Bestand ist keine Zahl."));
     if (!bestand)
         return false;
-    b.Bestand = m_format.format(*bestand * 100);
+    b.Bestand = *bestand * 100;
     QString datum = getrimmt(); // MMTT
     if (datum.size() == 3)
         datum.prepend(u'0');
-    b.Datum = datum.mid(2, 2) + u'.' + datum.left(2) + u'.';
+    b.Datum = OhneFeldtrenner(datum.mid(2, 2) + u'.' + datum.left(2) + u'.');
     b.Text = getrimmt();
-    b.Nr = QString::number(m_buch.Buchungen.size() + m_buch.Nummerierung);
-    m_buch.Buchungen.append(std::move(b));
+    haengeAn(std::move(b));
     return true;
 }
 
-void Buchleser::buchungSechsZeilen()
+bool Buchleser::buchungSechsZeilen()
 {
+    // The old program filled one of the two amount lines; a booking with both would lose one of
+    // them on saving.
+    const QByteArrayView einnahmen = m_zeilen.naechste();
+    const QByteArrayView ausgaben = m_zeilen.naechste();
+    if (!einnahmen.isEmpty() && !ausgaben.isEmpty())
+        return fehler(QStringLiteral("Die Buchung hat eine Einnahme und eine Ausgabe."));
     TBuchung b;
-    b.Einnahmen = rohtext();
-    b.Ausgaben = rohtext();
-    b.Konto = rohtext();
-    b.Bestand = rohtext();
-    b.Datum = rohtext();
+    b.Einnahme = !einnahmen.isEmpty();
+    b.Wert = BetragAus(b.Einnahme ? einnahmen : ausgaben);
+    b.Konto = OhneFeldtrenner(m_vorrat.text(m_zeilen.naechste()));
+    b.Bestand = BetragAus(m_zeilen.naechste());
+    b.Datum = OhneFeldtrenner(m_vorrat.text(m_zeilen.naechste()));
     b.Text = text();
-    b.Nr = QString::number(m_buch.Buchungen.size() + m_buch.Nummerierung);
-    m_buch.Buchungen.append(std::move(b));
+    haengeAn(std::move(b));
+    return true;
 }
 
 bool Buchleser::buchungszeile()
@@ -258,23 +269,24 @@ bool Buchleser::buchungszeile()
         felder[anzahl] = zeile.sliced(anfang);
 
     TBuchung b;
-    const Betrag betrag = BetragAus(felder[1]);
-    if (felder[0] == "S") {
-        b.Einnahmen = m_format.format(betrag);
-        m_bestand += betrag;
-    } else {
-        b.Ausgaben = m_format.format(betrag);
-        m_bestand -= betrag;
-    }
+    b.Einnahme = felder[0] == "S";
+    b.Wert = BetragAus(felder[1]);
+    if (qAddOverflow(m_bestand, VorzeichenBetrag(b), &m_bestand))
+        return fehler(QStringLiteral("Der Bestand wird größer, als das Programm führen kann."));
     if (m_bestand < 0)
         m_buch.Minuswarnung = false;
-    b.Bestand = m_format.format(m_bestand);
+    b.Bestand = m_bestand;
     b.Konto = m_vorrat.text(felder[2]);
     b.Datum = m_vorrat.text(felder[3]);
-    b.Text = QString::fromUtf8(felder[4]);
-    b.Nr = QString::number(m_buch.Buchungen.size() + m_buch.Nummerierung);
-    m_buch.Buchungen.append(std::move(b));
+    b.Text = Utf8Text(felder[4]);
+    haengeAn(std::move(b));
     return true;
+}
+
+void Buchleser::haengeAn(TBuchung &&b)
+{
+    m_buch.Buchungen.append(std::move(b));
+    m_inhalt.Gelesen(m_zeilen.position());
 }
 
 bool Buchleser::tastenAusBegleitdatei(const QString &programmordner)
@@ -307,13 +319,9 @@ bool Buchleser::lies(const QString &programmordner)
     if (m_generation >= 5) // about one line per booking: room for all of them at once
         m_buch.Buchungen.reserve(m_zeilen.restlicheZeilenende());
     while (!m_zeilen.amEnde()) {
-        bool ok = true;
-        if (m_generation == 1)
-            ok = buchungGeneration1();
-        else if (m_generation <= 4)
-            buchungSechsZeilen();
-        else
-            ok = buchungszeile();
+        const bool ok = m_generation == 1   ? buchungGeneration1()
+                        : m_generation <= 4 ? buchungSechsZeilen()
+                                            : buchungszeile();
         if (!ok)
             return false;
     }
@@ -325,7 +333,10 @@ bool Buchleser::lies(const QString &programmordner)
 
 } // namespace
 
-TDateiErgebnis Speichere(TKassenbuch &buch, const QString &pfad)
+namespace {
+
+// The file's bytes in generation 7.
+QByteArray Dateiinhalt(const TKassenbuch &buch)
 {
     QString inhalt;
     inhalt.reserve(1024 + buch.Buchungen.size() * 64);
@@ -352,59 +363,68 @@ TDateiErgebnis Speichere(TKassenbuch &buch, const QString &pfad)
         inhalt += Tastenzeile(taste);
         zeileFertig(anfang);
     }
+    const BetragFormat format(BetragMuster);
+    QString betrag;
     for (const TBuchung &b : std::as_const(buch.Buchungen)) {
         const qsizetype anfang = inhalt.size();
-        const bool einnahme = !b.Einnahmen.isEmpty();
-        inhalt += einnahme ? u'S' : u'H';
+        format.formatIn(b.Wert, betrag);
+        inhalt += b.Einnahme ? u'S' : u'H';
         inhalt += u';';
-        inhalt += einnahme ? b.Einnahmen : b.Ausgaben;
+        inhalt += betrag;
         inhalt += u';';
-        inhalt += b.Konto;
+        inhalt += b.Konto.contains(u';') ? OhneFeldtrenner(b.Konto) : b.Konto;
         inhalt += u';';
-        inhalt += b.Datum;
+        inhalt += b.Datum.contains(u';') ? OhneFeldtrenner(b.Datum) : b.Datum;
         inhalt += u';';
         inhalt += b.Text;
         zeileFertig(anfang);
     }
-    const QByteArray daten = inhalt.toUtf8();
-
-    // Unbuffered, so that a short write (disk full) shows in the count written and the temporary
-    // file is dropped instead of committed: a buffered QSaveFile can commit a cut-off file.
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || datei.write(daten) != daten.size()
-        || !datei.commit())
-        return Fehlschlag(Schreibfehler(pfad));
-    buch.Geaendert = false;
-    return {};
+    return inhalt.toUtf8();
 }
 
-TDateiErgebnis LadeKassenbuch(TKassenbuch &buch, int generation, const QString &programmordner)
+} // namespace
+
+TDateiErgebnis Speichere(TKassenbuch &buch, const QString &pfad, TDateistand *stand)
+{
+    const QByteArray daten = Dateiinhalt(buch);
+    TDateiErgebnis ergebnis = SchreibeDatei(pfad, daten, stand);
+    if (ergebnis.Ok)
+        buch.Geaendert = false;
+    return ergebnis;
+}
+
+TDateiErgebnis LadeKassenbuch(TKassenbuch &buch, int generation, const QString &programmordner,
+                              TDateiinhalt &inhalt)
 {
     const QString pfad = buch.Ordner + buch.Dateiname;
-    QByteArray daten;
-    if (!LiesDateiInhalt(pfad, daten))
-        return Fehlschlag(Lesefehler(pfad));
-    Buchleser leser(buch, std::clamp(generation, 1, AktuelleGeneration), pfad, daten);
+    Buchleser leser(buch, std::clamp(generation, 1, AktuelleGeneration), pfad, inhalt);
     if (!leser.lies(programmordner))
         return {false, leser.meldung()};
     buch = std::move(leser.buch());
     return {};
 }
 
-TDateiErgebnis OeffneKassenbuch(TKassenbuch &buch, const QString &pfad, const QString &programmordner)
+TDateiErgebnis OeffneKassenbuch(TKassenbuch &buch, const QString &pfad, const QString &programmordner,
+                                TDateiangaben *angaben)
 {
     const QFileInfo info(pfad);
     TKassenbuch neu = buch;
     neu.Dateiname = info.fileName();
     neu.Ordner = MitSchraegstrich(info.absolutePath());
-    const int generation = DateiVersion(neu.Ordner + neu.Dateiname);
+    TDateiinhalt inhalt;
+    if (TDateiErgebnis gelesen = inhalt.Lies(pfad, neu.Ordner + neu.Dateiname); !gelesen.Ok)
+        return gelesen;
+    const int generation = DateiVersion(inhalt.Daten());
+    const TDateistand stand = inhalt.Stand();
     neu.Nummerierung = 1;
-    TDateiErgebnis ergebnis = LadeKassenbuch(neu, generation, programmordner);
+    TDateiErgebnis ergebnis = LadeKassenbuch(neu, generation, programmordner, inhalt);
     if (!ergebnis.Ok)
         return ergebnis;
     neu.Jahr = Trimme(neu.Jahr).toString();
     neu.Geaendert = false;
     buch = std::move(neu);
+    if (angaben)
+        *angaben = {generation, stand};
     return ergebnis;
 }
 

@@ -38,25 +38,16 @@ void KassenbuchDokument::SetLeerZeile(int p)
     auto &zeilen = m_buch.Buchungen;
     emit ZeileWirdEingefuegt(p);
     zeilen.insert(p, TBuchung());
-    // A row inserted between bookings is numbered at once; the rows below move down by one. Every
-    // row held its position's number, so each row takes its successor's number text and only the
-    // last booking needs a new one.
-    const int letzte = int(zeilen.size()) - 1;
-    if (p < letzte) {
-        for (int i = p; i < letzte; ++i)
-            zeilen[i].Nr.swap(zeilen[i + 1].Nr);
-        zeilen[letzte].Nr = QString::number(letzte + m_buch.Nummerierung);
-    }
     emit ZeileEingefuegt(p);
+    // The rows below move down and take the next numbers.
+    const int letzte = int(zeilen.size()) - 1;
     if (p < letzte)
         emit ZeilenGeaendert(p + 1, letzte);
 }
 
 void KassenbuchDokument::SetZeile(int p, const TBuchung &buchung)
 {
-    TBuchung &b = m_buch.Buchungen[p];
-    b = buchung;
-    b.Nr = QString::number(p + m_buch.Nummerierung);
+    m_buch.Buchungen[p] = buchung;
     emit ZeilenGeaendert(p, p);
 }
 
@@ -112,12 +103,13 @@ bool KassenbuchDokument::SetzeDateieinstellungen(const TDateieinstellungen &wert
     uebernimm(m_buch.Kontonummer, werte.Kontonummer);
     uebernimm(m_buch.Ueberschrift, werte.Ueberschrift);
     const bool nummerierung = werte.Nummerierung != m_buch.Nummerierung;
-    if (nummerierung) {
+    if (nummerierung)
         m_buch.Nummerierung = werte.Nummerierung;
-        BestandUpdate(0);
-    }
     if (geaendert || nummerierung) {
         setzeGeaendert(true);
+        // Every booking shows a new number.
+        if (nummerierung && !m_buch.Buchungen.isEmpty())
+            emit ZeilenGeaendert(0, int(m_buch.Buchungen.size()) - 1);
         emit KopfGeaendert();
     }
     return nummerierung;
@@ -164,6 +156,7 @@ void KassenbuchDokument::Neu(const QString &startOrdner, const QString &programm
 {
     TKassenbuch neu = m_buch;
     StarteKassenbuch(neu, startOrdner, programmordner);
+    m_stand = {};
     ersetze(std::move(neu));
 }
 
@@ -171,20 +164,26 @@ void KassenbuchDokument::NeuesJahr(int jahr, const QString &startOrdner)
 {
     TKassenbuch neu = m_buch;
     Kern::NeuesJahr(neu, jahr, startOrdner);
+    m_stand = {};
     ersetze(std::move(neu));
 }
 
 TDateiErgebnis KassenbuchDokument::Oeffne(const QString &pfad, const QString &programmordner)
 {
     TKassenbuch gelesen = m_buch;
-    TDateiErgebnis ergebnis = OeffneKassenbuch(gelesen, pfad, programmordner);
-    if (ergebnis.Ok)
+    TDateiangaben angaben;
+    TDateiErgebnis ergebnis = OeffneKassenbuch(gelesen, pfad, programmordner, &angaben);
+    if (ergebnis.Ok) {
+        m_stand = angaben.Stand;
         ersetze(std::move(gelesen));
+    }
     return ergebnis;
 }
 
 void KassenbuchDokument::SetzeDatei(const QString &ordner, const QString &dateiname)
 {
+    if (ordner + dateiname != m_buch.Ordner + m_buch.Dateiname)
+        m_stand = {};
     m_buch.Ordner = ordner;
     m_buch.Dateiname = dateiname;
     emit KopfGeaendert();
@@ -193,10 +192,18 @@ void KassenbuchDokument::SetzeDatei(const QString &ordner, const QString &datein
 TDateiErgebnis KassenbuchDokument::Speichere()
 {
     const bool warGeaendert = m_buch.Geaendert;
-    const TDateiErgebnis ergebnis = Kern::Speichere(m_buch, m_buch.Ordner + m_buch.Dateiname);
+    TDateistand stand;
+    const TDateiErgebnis ergebnis = Kern::Speichere(m_buch, m_buch.Ordner + m_buch.Dateiname, &stand);
+    if (ergebnis.Ok)
+        m_stand = stand;
     if (warGeaendert != m_buch.Geaendert)
         emit GeaendertGewechselt(m_buch.Geaendert);
     return ergebnis;
+}
+
+bool KassenbuchDokument::DateiFremdGeaendert() const
+{
+    return m_stand.Vorhanden && Dateistand(m_buch.Ordner + m_buch.Dateiname) != m_stand;
 }
 
 } // namespace Kern

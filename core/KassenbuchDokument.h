@@ -4,6 +4,7 @@
 // announced, so that the journal and the windows follow it.
 
 #include "core/Dateiergebnis.h"
+#include "core/Dateiinhalt.h"
 #include "core/Kassenbuch.h"
 
 #include <QObject>
@@ -34,7 +35,8 @@ public:
     void SetLeerZeile(int p);
     // Writes booking p; its number follows from its position, its balance from BestandUpdate.
     void SetZeile(int p, const TBuchung &buchung);
-    // Numbers and balances from row p on; marks the book changed.
+    // Balances from row p on; marks the book changed. The caller has checked the change with the
+    // booking rules, so that every balance fits; otherwise the balances stay as they were.
     void BestandUpdate(int p);
     // Removes booking p; numbers and balances below follow.
     void Entferne(int p);
@@ -67,6 +69,9 @@ public:
     void SetzeDatei(const QString &ordner, const QString &dateiname);
     // Writes the book to Ordner + Dateiname; on success it is unchanged.
     TDateiErgebnis Speichere();
+    // True when the book's file was opened or saved here and another program has changed it on
+    // disk since (size or content differ).
+    bool DateiFremdGeaendert() const;
 
 signals:
     // Brackets around the changes of the booking list, for the journal model.
@@ -89,6 +94,8 @@ private:
     void ersetze(TKassenbuch &&buch);
 
     TKassenbuch m_buch;
+    // The file as this document last read or wrote it; not Vorhanden for a book without one.
+    TDateistand m_stand;
 };
 
 } // namespace Kern

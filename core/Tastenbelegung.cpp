@@ -1,6 +1,7 @@
 #include "core/Tastenbelegung.h"
 
 #include "core/Codepage.h"
+#include "core/Dateiinhalt.h"
 #include "core/Dateigeneration.h"
 #include "core/Textzeilen.h"
 
@@ -22,14 +23,14 @@ void ClearTastenbelegung(TKassenbuch &buch)
 
 TDateiErgebnis LadeTastenbelegung(TKassenbuch &buch, const QString &datei)
 {
-    QByteArray daten;
-    if (!LiesDateiInhalt(datei, daten))
-        return Fehlschlag(Lesefehler(QFileInfo(datei).fileName()));
+    TDateiinhalt inhalt;
+    if (const TDateiErgebnis gelesen = inhalt.Lies(datei, QFileInfo(datei).fileName()); !gelesen.Ok)
+        return gelesen;
     const bool utf8 = QFileInfo(datei).fileName() == Standarddatei;
-    Zeilenleser zeilen(daten);
+    Zeilenleser zeilen(inhalt.Daten());
     const auto zeile = [&]() {
         const QByteArrayView roh = zeilen.naechste();
-        return QString::fromUtf8(utf8 ? roh.toByteArray() : AnsiZuUtf8(roh));
+        return utf8 ? Utf8Text(roh) : Utf8Text(AnsiZuUtf8(roh));
     };
     TFunktionstasten tasten;
     for (TFunktionstaste &taste : tasten) {
@@ -59,10 +60,10 @@ QString Begleitdatei(const QString &buchdatei)
 TDateiErgebnis ImportiereTastenbelegung(TKassenbuch &buch, const QString &datei)
 {
     const QString name = QFileInfo(datei).fileName();
-    QByteArray daten;
-    if (!LiesDateiInhalt(datei, daten))
-        return Fehlschlag(Lesefehler(name));
-    const int generation = DateiVersion(QByteArrayView(daten));
+    TDateiinhalt inhalt;
+    if (const TDateiErgebnis gelesen = inhalt.Lies(datei, name); !gelesen.Ok)
+        return gelesen;
+    const int generation = DateiVersion(inhalt.Daten());
     if (generation == 1)
         return Fehlschlag(QStringLiteral("Die Datei ") + name + QStringLiteral(" enthält keine Tastaturbelegung."));
     if (generation == 2) {
@@ -76,14 +77,14 @@ TDateiErgebnis ImportiereTastenbelegung(TKassenbuch &buch, const QString &datei)
         return ergebnis;
     }
 
-    Zeilenleser zeilen(daten);
+    Zeilenleser zeilen(inhalt.Daten());
     for (int i = generation == 7 ? 8 : 6; i > 0; --i)
         zeilen.naechste();
     TFunktionstasten tasten;
     const int anzahl = generation == 3 ? 12 : AnzahlFunktionstasten;
     for (int n = 0; n < anzahl; ++n) {
         const QByteArrayView roh = zeilen.naechste();
-        const QString zeile = QString::fromUtf8(generation <= 5 ? AnsiZuUtf8(roh) : roh.toByteArray());
+        const QString zeile = generation <= 5 ? Utf8Text(AnsiZuUtf8(roh)) : Utf8Text(roh);
         tasten[n] = LiesTastenzeile(zeile, TastentextLaengeImport);
     }
     buch.Funktionstasten = tasten;

@@ -1,7 +1,5 @@
 #include "core/Textzeilen.h"
 
-#include <QFile>
-
 #include <algorithm>
 #include <cstring>
 
@@ -10,6 +8,9 @@ namespace Kern {
 Zeilenleser::Zeilenleser(QByteArrayView daten)
     : m_daten(daten)
 {
+    // A byte-order mark that an editor put in front of the first line is not part of it.
+    if (m_daten.startsWith("\xEF\xBB\xBF"))
+        m_daten = m_daten.sliced(3);
     const qsizetype ende = m_daten.indexOf('\x1A');
     if (ende >= 0)
         m_daten.truncate(ende);
@@ -44,6 +45,16 @@ QByteArrayView Zeilenleser::naechste()
 qsizetype Zeilenleser::restlicheZeilenende() const
 {
     return std::count(m_daten.begin() + m_pos, m_daten.end(), '\n') + 1;
+}
+
+QString Utf8Text(QByteArrayView bytes)
+{
+    // QString::fromUtf8 drops a leading byte-order mark; within a line it is a character like any
+    // other and is kept, so that a text reads back as it was written.
+    QString text = QString::fromUtf8(bytes);
+    if (bytes.startsWith("\xEF\xBB\xBF") && !text.startsWith(QChar(0xFEFF)))
+        text.prepend(QChar(0xFEFF));
+    return text;
 }
 
 QStringView Trimme(QStringView text)
@@ -83,15 +94,6 @@ QStringView Zeichen(QStringView text, qsizetype start, qsizetype anzahl)
     const qsizetype von = weiter(0, start);
     const qsizetype bis = weiter(von, anzahl);
     return text.sliced(von, bis - von);
-}
-
-bool LiesDateiInhalt(const QString &pfad, QByteArray &daten)
-{
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-        return false;
-    daten = datei.readAll();
-    return datei.error() == QFileDevice::NoError;
 }
 
 } // namespace Kern

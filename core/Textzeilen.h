@@ -8,8 +8,9 @@
 
 namespace Kern {
 
-// Goes through the lines of a file's bytes: a line ends at LF, CR or CR LF, a byte 26 (Ctrl-Z)
-// ends the data, and a line asked for after the end reads as an empty line.
+// Goes through the lines of a file's bytes: a UTF-8 byte-order mark in front is skipped, a line
+// ends at LF, CR or CR LF, a byte 26 (Ctrl-Z) ends the data, and a line asked for after the end
+// reads as an empty line.
 class Zeilenleser
 {
 public:
@@ -19,6 +20,8 @@ public:
     bool amEnde() const { return m_pos >= m_daten.size(); }
     // Number of the line naechste() gave last, counted from 1.
     int zeilennummer() const { return m_nummer; }
+    // Bytes of the data gone through so far.
+    qsizetype position() const { return m_pos; }
     // Number of LF line ends still ahead, plus one: room to reserve for the lines to come.
     qsizetype restlicheZeilenende() const;
 
@@ -29,6 +32,9 @@ private:
     int m_nummer = 0;
 };
 
+// The text of UTF-8 bytes, a leading U+FEFF included.
+QString Utf8Text(QByteArrayView bytes);
+
 // Removes every character with a code up to 32 at both ends.
 QStringView Trimme(QStringView text);
 QByteArrayView Trimme(QByteArrayView text);
@@ -36,7 +42,5 @@ QByteArrayView Trimme(QByteArrayView text);
 // At most anzahl characters (code points) of text from character start on, counted from 0.
 QStringView Zeichen(QStringView text, qsizetype start, qsizetype anzahl);
 
-// Reads the whole file; false when it cannot be opened or read.
-bool LiesDateiInhalt(const QString &pfad, QByteArray &daten);
 
 } // namespace Kern

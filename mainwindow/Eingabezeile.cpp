@@ -198,7 +198,7 @@ void TEingabezeile::setzeBearbeiten(int zeile)
 {
     m_bearbeitet = zeile;
     pnlEinDatum->setText(BearbeitenModus()
-                             ? DatumTitel + QStringLiteral(" (Nr. %1)").arg(m_dokument.Buch().Buchungen.at(zeile).Nr)
+                             ? DatumTitel + QStringLiteral(" (Nr. %1)").arg(NrText(m_dokument.Buch(), zeile))
                              : DatumTitel);
     m_journal.ZeigeBearbeiten(BearbeitenModus());
 }
@@ -208,12 +208,9 @@ void TEingabezeile::BeendeBearbeiten()
     setzeBearbeiten(-1);
 }
 
-QString TEingabezeile::betragstext(const QString &betrag) const
+QString TEingabezeile::betragstext(Betrag wert) const
 {
-    if (betrag.isEmpty())
-        return QString();
     // With decimal input the field holds currency units, otherwise whole cents.
-    const Betrag wert = StrToBetrag(betrag);
     return m_mitKomma ? FormatBetrag(wert, QStringLiteral("0.00")) : QString::number(wert / 100);
 }
 
@@ -223,8 +220,8 @@ void TEingabezeile::Bearbeite(int p)
     if (p < 0 || p >= m_journal.Platzhalter())
         return;
     const TBuchung &b = m_dokument.Buch().Buchungen.at(p);
-    nedEin->zeige(betragstext(b.Einnahmen));
-    nedAus->zeige(betragstext(b.Ausgaben));
+    nedEin->zeige(b.Einnahme ? betragstext(b.Wert) : QString());
+    nedAus->zeige(b.Einnahme ? QString() : betragstext(b.Wert));
     numKonto->zeige(b.Konto);
     ediDatum->zeige(b.Datum.left(5));
     ediText->zeige(b.Text);

@@ -80,7 +80,7 @@ private:
     void leereFelderNachDatum();
     void setzeBearbeiten(int zeile);
     // The amount of a booking text as the field's mask writes it.
-    QString betragstext(const QString &betrag) const;
+    QString betragstext(Kern::Betrag wert) const;
     Kern::Betrag betrag(const TDecimalNumberEdit *feld) const;
 
     const Kern::KassenbuchDokument &m_dokument;

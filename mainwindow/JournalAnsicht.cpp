@@ -64,6 +64,30 @@ TJournalAnsicht::TJournalAnsicht(JournalModel *model, QWidget *parent)
     });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TJournalAnsicht::auswahlGewechselt);
     connect(model, &QAbstractItemModel::modelReset, this, &TJournalAnsicht::auswahlGewechselt);
+    // The number column grows with the numbers, so that a long journal shows them whole.
+    connect(model, &QAbstractItemModel::modelReset, this, &TJournalAnsicht::passeNrSpalteAn);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &TJournalAnsicht::passeNrSpalteAn);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &TJournalAnsicht::passeNrSpalteAn);
+    connect(model, &QAbstractItemModel::dataChanged, this, &TJournalAnsicht::passeNrSpalteAn);
+}
+
+void TJournalAnsicht::passeNrSpalteAn()
+{
+    const int nr = int(JournalModel::Column::Nr);
+    const int letzte = Platzhalter() - 1;
+    int breite = JournalModel::Spaltenbreite(JournalModel::Column::Nr);
+    if (letzte >= 0) {
+        // The first or the last booking has the widest number (a negative start is wider).
+        const QString zwischenraum = QStringLiteral("  ");
+        for (const int zeile : {0, letzte}) {
+            const QString text = m_model->index(zeile, nr).data().toString() + zwischenraum;
+            breite = std::max(breite, fontMetrics().horizontalAdvance(text) + 2 * frameWidth() + 8);
+        }
+    }
+    if (breite == horizontalHeader()->sectionSize(nr))
+        return;
+    horizontalHeader()->resizeSection(nr, breite);
+    passeSpaltenAn();
 }
 
 int TJournalAnsicht::AusgewaehlteZeile() const

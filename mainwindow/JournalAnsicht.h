@@ -40,6 +40,7 @@ protected:
 
 private:
     void auswahlGewechselt();
+    void passeNrSpalteAn();
 
     JournalModel *m_model;
     QColor m_auswahlfarbe; // of the selection outside edit mode

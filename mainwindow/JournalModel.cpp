@@ -31,27 +31,11 @@ const Spalte Spalten[] = {
     {"  Text", 351, Qt::AlignLeft},
 };
 
-const QString &text(const TBuchung &b, JournalModel::Column spalte)
-{
-    switch (spalte) {
-    case JournalModel::Column::Nr: return b.Nr;
-    case JournalModel::Column::Einnahmen: return b.Einnahmen;
-    case JournalModel::Column::Ausgaben: return b.Ausgaben;
-    case JournalModel::Column::Konto: return b.Konto;
-    case JournalModel::Column::Bestand: return b.Bestand;
-    case JournalModel::Column::Datum: return b.Datum;
-    case JournalModel::Column::Text: return b.Text;
-    default: break;
-    }
-    static const QString leer;
-    return leer;
-}
-
 } // namespace
 
 JournalModel::JournalModel(const KassenbuchDokument &dokument, const TEinstellungen &einstellungen, QObject *parent)
     : QAbstractTableModel(parent), m_dokument(dokument), m_einstellungen(einstellungen),
-      m_pfeil(Bild(TBild::Markierung))
+      m_pfeil(Bild(TBild::Markierung)), m_format(BetragMuster)
 {
     // The marker belongs to a row, not to a position: it moves with its row, like the selection.
     connect(&dokument, &KassenbuchDokument::ZeileWirdEingefuegt, this, [this](int zeile) {
@@ -91,6 +75,23 @@ int JournalModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : int(Column::Anzahl);
 }
 
+QString JournalModel::text(int zeile, Column spalte) const
+{
+    // The amounts are written only for the rows the view shows.
+    const TKassenbuch &buch = m_dokument.Buch();
+    const TBuchung &b = buch.Buchungen.at(zeile);
+    switch (spalte) {
+    case Column::Nr: return NrText(buch, zeile);
+    case Column::Einnahmen: return EinnahmenText(b, m_format);
+    case Column::Ausgaben: return AusgabenText(b, m_format);
+    case Column::Konto: return b.Konto;
+    case Column::Bestand: return m_format.format(b.Bestand);
+    case Column::Datum: return b.Datum;
+    case Column::Text: return b.Text;
+    default: return QString();
+    }
+}
+
 bool JournalModel::gestreift(int zeile) const
 {
     return m_einstellungen.ZeilenFarbig && zeile % 2 == 1;
@@ -109,9 +110,7 @@ QVariant JournalModel::data(const QModelIndex &index, int role) const
     const auto spalte = Column(index.column());
     switch (role) {
     case Qt::DisplayRole:
-        if (zeile < Platzhalter())
-            return text(m_dokument.Buch().Buchungen.at(zeile), spalte);
-        return QString();
+        return zeile < Platzhalter() ? text(zeile, spalte) : QString();
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Spalten[index.column()].ausrichtung | Qt::AlignVCenter);
     case Qt::DecorationRole:
@@ -125,7 +124,7 @@ QVariant JournalModel::data(const QModelIndex &index, int role) const
     case Qt::ForegroundRole:
         // Negative balances stand out while the book allows them.
         if (spalte == Column::Bestand && !m_dokument.Buch().Minuswarnung && zeile < Platzhalter()
-            && m_dokument.Buch().Buchungen.at(zeile).Bestand.contains(u'-'))
+            && m_dokument.Buch().Buchungen.at(zeile).Bestand < 0)
             return QBrush(Qt::red);
         // The light stripe keeps dark text, also where the desktop's text colour is light.
         if (gestreift(zeile))

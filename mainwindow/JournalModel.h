@@ -3,6 +3,7 @@
 // for the entry row. The model answers from the book and follows the document's announcements, so
 // only the touched rows are redrawn.
 
+#include "core/Betrag.h"
 #include "core/KassenbuchDokument.h"
 
 #include <QAbstractTableModel>
@@ -38,11 +39,13 @@ public:
 
 private:
     void zeilenGeaendert(int erste, int letzte);
+    QString text(int zeile, Column spalte) const;
     // Every second row while "Zeilen farbig absetzen." is on.
     bool gestreift(int zeile) const;
 
     const Kern::KassenbuchDokument &m_dokument;
     const Kern::TEinstellungen &m_einstellungen;
     QIcon m_pfeil;
+    Kern::BetragFormat m_format; // the journal's "#,##0.00"
     int m_markiert = -1;
 };

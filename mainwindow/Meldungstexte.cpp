@@ -22,6 +22,8 @@ TBuchungsmeldung Buchungsmeldung(const TBuchungspruefung &pruefung, const QStrin
         return {Fehlermeldung(QStringLiteral("Buchung"),
                               MinusMeldung(TMinusFall::Buchung, pruefung.Fehlbetrag, waehrung)),
                 false};
+    case TBuchungsfehler::Ueberlauf:
+        return {Fehlermeldung(QStringLiteral("Buchung"), UeberlaufMeldung(TMinusFall::Buchung)), false};
     case TBuchungsfehler::DatumUnzulaessig:
         return {UnzulaessigesDatumMeldung(), true};
     case TBuchungsfehler::DatumZuKlein:
@@ -72,14 +74,21 @@ TMeldung LoeschenFrage()
                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
 }
 
-TMeldung LoeschenMinusMeldung(Betrag fehlbetrag, const QString &waehrung)
+namespace {
+QString Bestandstext(TMinusFall fall, const TBestandspruefung &pruefung, const QString &waehrung)
 {
-    return Fehlermeldung(QStringLiteral("Buchung löschen"), MinusMeldung(TMinusFall::Loeschen, fehlbetrag, waehrung));
+    return pruefung.Ueberlauf ? UeberlaufMeldung(fall) : MinusMeldung(fall, pruefung.Fehlbetrag, waehrung);
+}
+} // namespace
+
+TMeldung LoeschenMeldung(const TBestandspruefung &pruefung, const QString &waehrung)
+{
+    return Fehlermeldung(QStringLiteral("Buchung löschen"), Bestandstext(TMinusFall::Loeschen, pruefung, waehrung));
 }
 
-TMeldung AnfangsbestandMeldung(Betrag fehlbetrag)
+TMeldung AnfangsbestandMeldung(const TBestandspruefung &pruefung)
 {
-    return Warnmeldung(QStringLiteral("Anfangsbestand"), MinusMeldung(TMinusFall::Anfangsbestand, fehlbetrag, QString()));
+    return Warnmeldung(QStringLiteral("Anfangsbestand"), Bestandstext(TMinusFall::Anfangsbestand, pruefung, QString()));
 }
 
 TMeldung JahreszahlMeldung()
@@ -101,6 +110,17 @@ TMeldung SpeichernFrage()
                  QStringLiteral("Das Kassenbuch wurde bearbeitet, aber noch nicht gespeichert.\r\n\r\n"
                                 "Soll das Kassenbuch jetzt gespeichert werden?"),
                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+}
+
+TMeldung FremdGeaendertFrage(const QString &pfad)
+{
+    return Frage(QStringLiteral("Speichern"),
+                 QStringLiteral("Die Datei ") + pfad
+                     + QStringLiteral(" wurde geändert, seit sie hier geöffnet oder gespeichert wurde, zum Beispiel "
+                                      "von einem anderen Fenster oder Programm.\r\n\r\nWenn Sie sie überschreiben, "
+                                      "gehen diese Änderungen verloren.\r\n\r\nSoll die Datei trotzdem "
+                                      "überschrieben werden?"),
+                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
 }
 
 TMeldung UeberschreibenFrage(const QString &pfad)

@@ -15,11 +15,14 @@ TBuchungsmeldung Buchungsmeldung(const Kern::TBuchungspruefung &pruefung, const 
 
 TMeldung UnzulaessigesDatumMeldung();
 TMeldung LoeschenFrage();
-TMeldung LoeschenMinusMeldung(Kern::Betrag fehlbetrag, const QString &waehrung);
-TMeldung AnfangsbestandMeldung(Kern::Betrag fehlbetrag);
+// A deletion or an opening balance refused: a balance below zero, or beyond what a Betrag holds.
+TMeldung LoeschenMeldung(const Kern::TBestandspruefung &pruefung, const QString &waehrung);
+TMeldung AnfangsbestandMeldung(const Kern::TBestandspruefung &pruefung);
 TMeldung JahreszahlMeldung();
 // A booking typed in the entry row and not booked: drop it? Ja drops it.
 TMeldung UngebuchtFrage();
 // Unsaved changes: save them? Ja, Nein, Abbrechen.
 TMeldung SpeichernFrage();
 TMeldung UeberschreibenFrage(const QString &pfad);
+// The file changed on disk since it was read: overwrite it? Ja, Nein (preset).
+TMeldung FremdGeaendertFrage(const QString &pfad);

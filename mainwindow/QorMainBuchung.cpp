@@ -65,9 +65,9 @@ void TfrmQorMain::A_BuchLoeschenExecute()
         return;
     if (Melde(LoeschenFrage()) != QMessageBox::Yes)
         return;
-    const Betrag fehlbetrag = LoeschenFehlbetrag(m_dokument.Buch(), p);
-    if (fehlbetrag > 0) {
-        Melde(LoeschenMinusMeldung(fehlbetrag, m_dokument.Buch().Waehrung));
+    const TBestandspruefung pruefung = PruefeLoeschen(m_dokument.Buch(), p);
+    if (!pruefung.zulaessig()) {
+        Melde(LoeschenMeldung(pruefung, m_dokument.Buch().Waehrung));
     } else {
         m_dokument.Entferne(p);
         lvListe->WaehleZeile(p);
@@ -85,9 +85,9 @@ void TfrmQorMain::nedJahrExit()
 bool TfrmQorMain::anfangsbestandUebernehmen()
 {
     const Betrag neu = m_kopf->Anfangsbestand();
-    const Betrag fehlbetrag = AnfangsbestandFehlbetrag(m_dokument.Buch(), neu);
-    if (fehlbetrag > 0) {
-        Melde(AnfangsbestandMeldung(fehlbetrag));
+    const TBestandspruefung pruefung = PruefeAnfangsbestand(m_dokument.Buch(), neu);
+    if (!pruefung.zulaessig()) {
+        Melde(AnfangsbestandMeldung(pruefung));
         m_kopf->FokusAnfangsbestand();
         return false;
     }

@@ -3,6 +3,7 @@
 
 #include "mainwindow/QorMain.h"
 
+#include "core/Dateiinhalt.h"
 #include "core/Programmordner.h"
 #include "dialogs/Dateidialogdienst.h"
 #include "dialogs/Meldungsdienst.h"
@@ -65,7 +66,9 @@ bool TfrmQorMain::SpeichernCheck()
 
 void TfrmQorMain::Oeffne(const QString &pfad)
 {
-    if (!QFileInfo(pfad).isFile())
+    // A book that is not there is passed over; anything else there (a folder, a device, a name
+    // that lost bytes on its way) is tried and gets its message.
+    if (!QFileInfo::exists(pfad) && !NameVerloren(pfad))
         return;
     TDateiErgebnis ergebnis;
     {
@@ -120,6 +123,11 @@ void TfrmQorMain::A_DatOeffnenExecute()
 
 void TfrmQorMain::speichere()
 {
+    // Another program (or a second window) wrote the file since it was read here: overwriting it
+    // would lose that, so it is asked first.
+    if (m_dokument.DateiFremdGeaendert()
+        && Melde(FremdGeaendertFrage(m_dokument.Buch().Ordner + m_dokument.Buch().Dateiname)) != QMessageBox::Yes)
+        return;
     TDateiErgebnis ergebnis;
     {
         Sanduhr sanduhr;
@@ -127,7 +135,8 @@ void TfrmQorMain::speichere()
     }
     if (ergebnis.Ok)
         UpdateZuletztGeoeffnet(m_dokument.Buch().Ordner + m_dokument.Buch().Dateiname);
-    else
+    // A failure, or a note on a save that went through (no backup).
+    if (!ergebnis.Meldung.isEmpty())
         Melde(Warnmeldung(QStringLiteral("Speichern"), ergebnis.Meldung));
 }
 

@@ -5,8 +5,13 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <csignal>
+
 int main(int argc, char *argv[])
 {
+    // A file-size limit reached while saving fails the write and gives the program's message,
+    // instead of ending the program with the book unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Velt"));
     QCoreApplication::setApplicationName(QStringLiteral("Qorvik"));

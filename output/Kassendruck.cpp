@@ -85,8 +85,8 @@ TDruckergebnis DruckeMonat(Druckseite &seite, const TKassenbuch &buch, int monat
 {
     QVector<TAusgabezeile> zeilen;
     zeilen.reserve(buch.Buchungen.size());
-    for (const TBuchung &b : buch.Buchungen)
-        zeilen.append(Ausgabezeile(b));
+    for (int i = 0; i < int(buch.Buchungen.size()); ++i)
+        zeilen.append(Ausgabezeile(buch, i));
     const TMonatsbereich bereich = SucheMonat(zeilen, buch.Anfangsbestand, monat);
     if (bereich.erste < 0)
         return TDruckergebnis::Leer;

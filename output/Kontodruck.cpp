@@ -12,8 +12,8 @@ using namespace Kern;
 QStringList Kontoliste(const TKassenbuch &buch, int von, int bis)
 {
     QStringList konten;
-    for (const TBuchung &buchung : buch.Buchungen) {
-        const TAusgabezeile b = Ausgabezeile(buchung);
+    for (int i = 0; i < int(buch.Buchungen.size()); ++i) {
+        const TAusgabezeile b = Ausgabezeile(buch, i);
         if (b.Monat >= von && b.Monat <= bis)
             konten << b.Konto;
     }
@@ -26,8 +26,8 @@ QStringList Kontoliste(const TKassenbuch &buch, int von, int bis)
 QVector<TAusgabezeile> KontoBuchungen(const TKassenbuch &buch, const QString &konto, int von, int bis)
 {
     QVector<TAusgabezeile> zeilen;
-    for (const TBuchung &buchung : buch.Buchungen) {
-        TAusgabezeile b = Ausgabezeile(buchung);
+    for (int i = 0; i < int(buch.Buchungen.size()); ++i) {
+        TAusgabezeile b = Ausgabezeile(buch, i);
         if (b.Konto == konto && b.Monat >= von && b.Monat <= bis)
             zeilen.append(std::move(b));
     }

@@ -170,8 +170,8 @@ void TfrmQorDruck::FormActivate()
     const TKassenbuch &buch = m_dokument.Buch();
     ediUeberschrift->setText(buch.Ueberschrift);
     if (!buch.Buchungen.isEmpty())
-        SetzeMonatsgrenzen(seVon, seBis, Ausgabezeile(buch.Buchungen.first()).Monat,
-                           Ausgabezeile(buch.Buchungen.last()).Monat);
+        SetzeMonatsgrenzen(seVon, seBis, Ausgabezeile(buch, 0).Monat,
+                           Ausgabezeile(buch, int(buch.Buchungen.size()) - 1).Monat);
     ZeigeMonate(seVon, lblVonMonat, seBis, lblBisMonat);
     cbTagesbestand->setChecked(m_einstellungen.Tagesbestand);
     cbDruckDatum->setChecked(m_einstellungen.Druckdatum);

@@ -184,8 +184,8 @@ void TfrmQorExport::FormActivate()
 {
     const TKassenbuch &buch = m_dokument.Buch();
     if (!buch.Buchungen.isEmpty())
-        SetzeMonatsgrenzen(seVon, seBis, Ausgabezeile(buch.Buchungen.first()).Monat,
-                           Ausgabezeile(buch.Buchungen.last()).Monat);
+        SetzeMonatsgrenzen(seVon, seBis, Ausgabezeile(buch, 0).Monat,
+                           Ausgabezeile(buch, int(buch.Buchungen.size()) - 1).Monat);
     ZeigeMonate(seVon, lblVonMonat, seBis, lblBisMonat);
     const QString gespeichert = m_einstellungen.ExportOrdner;
     direditExport->setText(QDir::toNativeSeparators(MitSchraegstrich(

@@ -341,13 +341,13 @@ void TfrmQorKonteninfo::FormActivate()
     const TKassenbuch &buch = m_dokument.Buch();
     lblWaehrung->setText(buch.Waehrung);
     if (!buch.Buchungen.isEmpty())
-        SetzeMonatsgrenzen(seVon, seBis, Ausgabezeile(buch.Buchungen.first()).Monat,
-                           Ausgabezeile(buch.Buchungen.last()).Monat);
+        SetzeMonatsgrenzen(seVon, seBis, Ausgabezeile(buch, 0).Monat,
+                           Ausgabezeile(buch, int(buch.Buchungen.size()) - 1).Monat);
     ZeigeMonate(seVon, lblVonMonat, seBis, lblBisMonat);
     QString konto = cbKonto->currentText();
     const int zeile = m_journalauswahl ? m_journalauswahl() : -1;
     if (zeile >= 0 && zeile < buch.Buchungen.size()) {
-        const QString gewaehlt = Ausgabezeile(buch.Buchungen.at(zeile)).Konto;
+        const QString gewaehlt = Ausgabezeile(buch, zeile).Konto;
         if (!gewaehlt.isEmpty())
             konto = gewaehlt;
     }

@@ -19,7 +19,15 @@ using namespace Kern;
 
 namespace {
 
-// A book from "datum;einnahme;ausgabe" entries, balances computed, opening balance 0.
+// Whole euros typed into an amount field; none for an empty field.
+std::optional<Betrag> Euro(const QString &text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    return Betrag(text.toLongLong()) * 10000;
+}
+
+// A book from "datum;einnahme;ausgabe" entries in whole euros, balances computed.
 TKassenbuch Buch(const QStringList &buchungen, Betrag anfang = 0)
 {
     TKassenbuch buch;
@@ -28,22 +36,12 @@ TKassenbuch Buch(const QStringList &buchungen, Betrag anfang = 0)
         const QStringList teile = zeile.split(u';');
         TBuchung b;
         b.Datum = teile.value(0) + u'.';
-        if (!teile.value(1).isEmpty())
-            b.Einnahmen = FormatBetrag(StrToBetrag(teile.value(1)) * 100, BetragMuster);
-        else
-            b.Ausgaben = FormatBetrag(StrToBetrag(teile.value(2)) * 100, BetragMuster);
+        b.Einnahme = !teile.value(1).isEmpty();
+        b.Wert = *Euro(b.Einnahme ? teile.value(1) : teile.value(2));
         buch.Buchungen.append(b);
     }
     BestandUpdate(buch, 0);
     return buch;
-}
-
-// Whole euros typed into an amount field; none for an empty field.
-std::optional<Betrag> Euro(const QString &text)
-{
-    if (text.isEmpty())
-        return std::nullopt;
-    return Betrag(text.toLongLong()) * 10000;
 }
 
 } // namespace
@@ -61,6 +59,7 @@ private slots:
     void ergaenzeDatum();
     void fehlbetraege_data();
     void fehlbetraege();
+    void ueberlauf();
     void minusMeldungen();
     void neuesJahr();
     void starteKassenbuch_data();
@@ -124,6 +123,16 @@ void TestBuchungsregeln::pruefeBuchung_data()
     QTest::newRow("empty book: no month check") << QStringList{} << 0 << false << "15.02" << "5" << ""
                                                 << int(TVormonat::Ablehnen) << f(TBuchungsfehler::Keiner)
                                                 << Betrag(0) << 0;
+    // The largest balance a Betrag holds is 922.337.203.685.477,58.
+    const QStringList gross{"10.03;922337203685000;", "20.03;;1"};
+    QTest::newRow("balance too large, also before the minus check")
+        << gross << 2 << false << "21.03" << "479" << "" << warnen << f(TBuchungsfehler::Ueberlauf) << Betrag(0) << 0;
+    QTest::newRow("largest balance taken") << gross << 2 << false << "21.03" << "478" << "" << warnen
+                                           << f(TBuchungsfehler::Keiner) << Betrag(0) << 0;
+    QTest::newRow("inserted in front: a later balance too large")
+        << gross << 1 << false << "15.03" << "478" << "" << warnen << f(TBuchungsfehler::Ueberlauf) << Betrag(0) << 0;
+    QTest::newRow("edit: too large") << gross << 1 << true << "20.03" << "478" << "" << warnen
+                                     << f(TBuchungsfehler::Ueberlauf) << Betrag(0) << 0;
     QTest::newRow("income wins over an expense") << maerz << 1 << false << "11.03" << "5" << "500" << warnen
                                                  << f(TBuchungsfehler::Keiner) << Betrag(0) << 0;
 }
@@ -149,13 +158,14 @@ void TestBuchungsregeln::buchungAusEingabe()
 {
     const TBuchung b = Buchung({QStringLiteral("05.03"), Euro(QStringLiteral("1234")), Euro(QStringLiteral("9")),
                                 QStringLiteral("8400"), QStringLiteral("Verkauf")});
-    QCOMPARE(b.Einnahmen, QStringLiteral("1.234,00"));
-    QCOMPARE(b.Ausgaben, QString());
+    QVERIFY(b.Einnahme);
+    QCOMPARE(b.Wert, Betrag(12340000));
     QCOMPARE(b.Konto, QStringLiteral("8400"));
     QCOMPARE(b.Datum, QStringLiteral("05.03."));
     QCOMPARE(b.Text, QStringLiteral("Verkauf"));
-    QCOMPARE(b.Bestand, QString());
-    QCOMPARE(Buchung({QStringLiteral("05.03"), std::nullopt, Betrag(5000), {}, {}}).Ausgaben, QStringLiteral("0,50"));
+    const TBuchung ausgabe = Buchung({QStringLiteral("05.03"), std::nullopt, Betrag(5000), {}, {}});
+    QVERIFY(!ausgabe.Einnahme);
+    QCOMPARE(ausgabe.Wert, Betrag(5000));
 }
 
 void TestBuchungsregeln::ergaenzeDatum_data()
@@ -204,10 +214,40 @@ void TestBuchungsregeln::fehlbetraege()
     QFETCH(Betrag, anfang);
     TKassenbuch buch = Buch({QStringLiteral("01.03;50;"), QStringLiteral("02.03;;120")}, 1000000);
     buch.Minuswarnung = minuswarnung;
-    QTEST(LoeschenFehlbetrag(buch, loeschen), "loeschenFehlt");
-    QTEST(AnfangsbestandFehlbetrag(buch, anfang), "anfangFehlt");
+    const TBestandspruefung geloescht = PruefeLoeschen(buch, loeschen);
+    const TBestandspruefung angefangen = PruefeAnfangsbestand(buch, anfang);
+    QVERIFY(!geloescht.Ueberlauf && !angefangen.Ueberlauf);
+    QTEST(geloescht.Fehlbetrag, "loeschenFehlt");
+    QTEST(angefangen.Fehlbetrag, "anfangFehlt");
     // Without bookings a lower opening balance is never refused.
-    QCOMPARE(AnfangsbestandFehlbetrag(Buch({}, 1000000), 0), Betrag(0));
+    QVERIFY(PruefeAnfangsbestand(Buch({}, 1000000), 0).zulaessig());
+}
+
+void TestBuchungsregeln::ueberlauf()
+{
+    // Balances 922.337.203.685.000 and 922.337.203.684.999; the largest a Betrag holds is
+    // 922.337.203.685.477,58.
+    const Betrag groesste = std::numeric_limits<Betrag>::max();
+    TKassenbuch buch = Buch({QStringLiteral("01.03;922337203685000;"), QStringLiteral("02.03;;1")});
+    buch.Minuswarnung = false;
+    QVERIFY(PruefeLoeschen(buch, 1).zulaessig());
+    QVERIFY(PruefeAnfangsbestand(buch, 4770000).zulaessig());
+    QVERIFY(PruefeAnfangsbestand(buch, 4780000).Ueberlauf);
+    // The difference to the old opening balance itself does not fit.
+    QVERIFY(PruefeAnfangsbestand(Buch({}, 10000), std::numeric_limits<Betrag>::min()).Ueberlauf);
+    // Deleting an expense raises the balances behind it.
+    buch = Buch({QStringLiteral("01.03;922337203685000;"), QStringLiteral("02.03;;1"), QStringLiteral("03.03;478;")});
+    QVERIFY(PruefeLoeschen(buch, 1).Ueberlauf);
+    // An overflowing change leaves the balances as they were.
+    TKassenbuch voll = buch;
+    voll.Buchungen[0].Wert = groesste;
+    QVERIFY(!BestandUpdate(voll, 0));
+    QCOMPARE(voll.Buchungen.last().Bestand, buch.Buchungen.last().Bestand);
+    QVERIFY(BestandUpdate(buch, 0));
+    QCOMPARE(buch.Buchungen.last().Bestand, Betrag(922337203685477) * 10000);
+    QCOMPARE(UeberlaufMeldung(TMinusFall::Buchung),
+             QStringLiteral("Diese Buchung kann nicht durchgeführt werden, weil sonst bei dieser oder einer der "
+                            "nachfolgenden Buchungen der Bestand größer würde, als das Programm führen kann."));
 }
 
 void TestBuchungsregeln::minusMeldungen()

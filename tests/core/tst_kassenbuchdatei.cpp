@@ -1,6 +1,7 @@
 // The book file: every generation read from byte-exact fixtures, the generation test, the writer,
 // bad files and failed saves.
 
+#include "support/Journaltexte.h"
 #include "support/Testdateien.h"
 #include "core/Dateigeneration.h"
 #include "core/KassenbuchDatei.h"
@@ -33,14 +34,6 @@ QString Taste(const TFunktionstaste &t)
     return (t.AutoEnter ? QStringLiteral("+|") : QStringLiteral("-|")) + t.Konto + u'|' + t.Text;
 }
 
-QStringList Buchungen(const TKassenbuch &buch)
-{
-    QStringList zeilen;
-    for (const TBuchung &b : buch.Buchungen)
-        zeilen << QStringList{b.Nr, b.Einnahmen, b.Ausgaben, b.Konto, b.Bestand, b.Datum, b.Text}.join(u'|');
-    return zeilen;
-}
-
 // Every field of a book, to see that a failed load left it exactly as it was.
 QString Abbild(const TKassenbuch &buch)
 {
@@ -49,7 +42,7 @@ QString Abbild(const TKassenbuch &buch)
                       buch.Ordner, QString::number(buch.Geaendert), QString::number(buch.Minuswarnung)};
     for (const TFunktionstaste &t : buch.Funktionstasten)
         teile << Taste(t);
-    return (teile + Buchungen(buch)).join(u'\n');
+    return (teile + Journaltexte(buch)).join(u'\n');
 }
 
 // The book that is open before a file is read: its values show what a generation keeps.
@@ -68,8 +61,7 @@ TKassenbuch VorigesBuch(const QString &ordner)
     buch.Ordner = ordner;
     buch.Dateiname = QStringLiteral("vorher.qor");
     buch.Funktionstasten.fill({QStringLiteral("alt"), QStringLiteral("99"), true});
-    buch.Buchungen.append({QStringLiteral("5"), QStringLiteral("77,00"), QString(), QStringLiteral("8400"),
-                           QStringLiteral("154,00"), QStringLiteral("01.01."), QStringLiteral("alt")});
+    buch.Buchungen.append({true, 770000, 1540000, QStringLiteral("8400"), QStringLiteral("01.01."), QStringLiteral("alt")});
     return buch;
 }
 
@@ -191,12 +183,13 @@ void TestKassenbuchDatei::generationen()
 
     const QString datei_pfad = pfad(QStringLiteral("gen%1.qor").arg(generation));
     SchreibeDatei(datei_pfad, datei);
-    QCOMPARE(DateiVersion(datei_pfad), generation);
 
     TKassenbuch buch = VorigesBuch(m_ordner.path() + u'/');
     const QTemporaryDir ohneStandard;
-    const TDateiErgebnis ergebnis = OeffneKassenbuch(buch, datei_pfad, ohneStandard.path());
+    TDateiangaben angaben;
+    const TDateiErgebnis ergebnis = OeffneKassenbuch(buch, datei_pfad, ohneStandard.path(), &angaben);
     QVERIFY2(ergebnis.Ok, qPrintable(ergebnis.Meldung));
+    QCOMPARE(angaben.Generation, generation);
     QCOMPARE(buch.Dateiname, QStringLiteral("gen%1.qor").arg(generation));
     QCOMPARE(buch.Ordner, m_ordner.path() + u'/');
     QCOMPARE((QStringList{buch.Name, buch.Jahr, FormatBetrag(buch.Anfangsbestand, QStringLiteral("0.00")),
@@ -207,7 +200,7 @@ void TestKassenbuchDatei::generationen()
     QCOMPARE((QStringList{Taste(buch.Funktionstasten[0]), Taste(buch.Funktionstasten[11]),
                           Taste(buch.Funktionstasten[12])}),
              tasten);
-    QCOMPARE(Buchungen(buch), buchungen);
+    QCOMPARE(Journaltexte(buch), buchungen);
     QVERIFY(!buch.Geaendert);
 }
 
@@ -231,15 +224,16 @@ void TestKassenbuchDatei::dateiVersion_data()
     QTest::newRow("empty file") << QByteArray() << 2;
     QTest::newRow("long first line")
         << QByteArray(100000, 'x') + "\r\n2025\r\n 100\r\n" << 1;
+    // A book saved once by an editor that puts a byte-order mark in front.
+    QTest::newRow("7 behind a byte-order mark") << QByteArray("\xEF\xBB\xBFQorvik<#Ver.12.0#>\r\nx\r\n") << 7;
+    QTest::newRow("6 behind a byte-order mark") << QByteArray("\xEF\xBB\xBFQorvik<#Ver.11.0#>\r\n") << 6;
+    QTest::newRow("two marks: the second is text") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFQorvik<#Ver.12.0#>\r\n") << 2;
 }
 
 void TestKassenbuchDatei::dateiVersion()
 {
     QFETCH(QByteArray, datei);
-    QFETCH(int, generation);
-    const QString datei_pfad = pfad(QStringLiteral("version.qor"));
-    SchreibeDatei(datei_pfad, datei);
-    QCOMPARE(DateiVersion(datei_pfad), generation);
+    QTEST(DateiVersion(datei), "generation");
 }
 
 void TestKassenbuchDatei::schreibenUndWiederLesen()
@@ -257,9 +251,9 @@ void TestKassenbuchDatei::schreibenUndWiederLesen()
     buch.Funktionstasten[2] = {QStringLiteral("Lang"), QStringLiteral("123456789"), false}; // from a key file
     buch.Funktionstasten[3] = {Umlaute35.left(30), QString(), false};
     buch.Funktionstasten[4] = {QStringLiteral("Text"), u"12😀"_qs, false}; // from a key file
-    buch.Buchungen.append({{}, QStringLiteral("1.234,56"), {}, QStringLiteral("8400"), {}, QStringLiteral("05.01."),
+    buch.Buchungen.append({true, 12345600, 0, QStringLiteral("8400"), QStringLiteral("05.01."),
                            QStringLiteral("Verkauf; bar;")});
-    buch.Buchungen.append({{}, {}, QStringLiteral("0,50"), {}, {}, QStringLiteral("06.01."), {}});
+    buch.Buchungen.append({false, 5000, 0, {}, QStringLiteral("06.01."), {}});
     BestandUpdate(buch, 0);
     QVERIFY(buch.Geaendert);
 
@@ -277,7 +271,7 @@ void TestKassenbuchDatei::schreibenUndWiederLesen()
 
     TKassenbuch gelesen;
     QVERIFY(OeffneKassenbuch(gelesen, erste, QString()).Ok);
-    QCOMPARE(Buchungen(gelesen), Buchungen(buch));
+    QCOMPARE(Journaltexte(gelesen), Journaltexte(buch));
     QCOMPARE(Taste(gelesen.Funktionstasten[2]), QStringLiteral("-|1234567|Lang")); // cut to its 7 places
     QCOMPARE(Taste(gelesen.Funktionstasten[3]), Taste(buch.Funktionstasten[3]));
     QCOMPARE(Taste(gelesen.Funktionstasten[4]), Taste(buch.Funktionstasten[4]));
@@ -302,8 +296,8 @@ void TestKassenbuchDatei::zeilenumbruchImText()
     TKassenbuch buch;
     buch.Name = QStringLiteral("Kasse\nSüd");
     buch.Funktionstasten[0] = {QStringLiteral("Porto\r\nBrief"), QStringLiteral("4930"), false};
-    buch.Buchungen.append({{}, QStringLiteral("1,00"), {}, {}, {}, QStringLiteral("05.01."), QStringLiteral("a\rb\x1A" "c")});
-    buch.Buchungen.append({{}, QStringLiteral("2,00"), {}, {}, {}, QStringLiteral("06.01."), QStringLiteral("d")});
+    buch.Buchungen.append({true, 10000, 0, {}, QStringLiteral("05.01."), QStringLiteral("a\rb\x1A" "c")});
+    buch.Buchungen.append({true, 20000, 0, {}, QStringLiteral("06.01."), QStringLiteral("d")});
     BestandUpdate(buch, 0);
     const QString datei = pfad(QStringLiteral("umbruch.qor"));
     QVERIFY(Speichere(buch, datei).Ok);
@@ -313,7 +307,7 @@ void TestKassenbuchDatei::zeilenumbruchImText()
     QVERIFY2(ergebnis.Ok, qPrintable(ergebnis.Meldung));
     QCOMPARE(gelesen.Name, QStringLiteral("Kasse Süd"));
     QCOMPARE(Taste(gelesen.Funktionstasten[0]), QStringLiteral("-|4930|Porto  Brief"));
-    QCOMPARE(Buchungen(gelesen), (QStringList{"1|1,00|||1,00|05.01.|a b c", "2|2,00|||3,00|06.01.|d"}));
+    QCOMPARE(Journaltexte(gelesen), (QStringList{"1|1,00|||1,00|05.01.|a b c", "2|2,00|||3,00|06.01.|d"}));
 }
 
 void TestKassenbuchDatei::deutschGeschriebenEnglischGelesen()
@@ -324,7 +318,7 @@ void TestKassenbuchDatei::deutschGeschriebenEnglischGelesen()
     TKassenbuch buch;
     QVERIFY(OeffneKassenbuch(buch, datei, QString()).Ok);
     QCOMPARE(buch.Anfangsbestand, Betrag(1000000));
-    QCOMPARE(Buchungen(buch), QStringList{"10|1,234.56||8400|1,334.56|05.01.|Verkauf"});
+    QCOMPARE(Journaltexte(buch), QStringList{"10|1,234.56||8400|1,334.56|05.01.|Verkauf"});
 }
 
 void TestKassenbuchDatei::defekteDatei_data()
@@ -405,7 +399,7 @@ void TestKassenbuchDatei::speichernMisslingt()
         SchreibeDatei(datei, alt);
 
     TKassenbuch buch;
-    buch.Buchungen.resize(100, {{}, QStringLiteral("1,00"), {}, {}, {}, QStringLiteral("01.01."), QStringLiteral("x")});
+    buch.Buchungen.resize(100, {true, 10000, 0, {}, QStringLiteral("01.01."), QStringLiteral("x")});
     BestandUpdate(buch, 0);
 
     TDateiErgebnis ergebnis;
@@ -427,7 +421,11 @@ void TestKassenbuchDatei::speichernMisslingt()
     QVERIFY(buch.Geaendert);
     QCOMPARE(LiesDatei(datei), platteVoll ? alt : QByteArray());
     const QStringList uebrig = QDir(ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    QCOMPARE(uebrig, platteVoll ? QStringList{name} : QStringList());
+    // The backup holds the previous content too.
+    const QStringList erwartet = platteVoll ? QStringList{name, name + QStringLiteral(".bak")} : QStringList();
+    QCOMPARE(uebrig, erwartet);
+    if (platteVoll)
+        QCOMPARE(LiesDatei(datei + QStringLiteral(".bak")), alt);
 }
 
 QTEST_GUILESS_MAIN(TestKassenbuchDatei)

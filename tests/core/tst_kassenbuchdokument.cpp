@@ -18,7 +18,8 @@ namespace {
 TBuchung Einnahme(const QString &betrag, const QString &datum)
 {
     TBuchung b;
-    b.Einnahmen = betrag;
+    b.Einnahme = true;
+    b.Wert = StrToBetrag(betrag);
     b.Datum = datum;
     return b;
 }
@@ -131,8 +132,9 @@ void TestKassenbuchDokument::aenderungen()
     QTEST(f.ereignisse, "ereignisse");
     QTEST(f.dokument.Geaendert(), "geaendert");
     QStringList zeilen;
-    for (const TBuchung &b : f.dokument.Buch().Buchungen)
-        zeilen << b.Nr + u'|' + b.Bestand;
+    const TKassenbuch &buch = f.dokument.Buch();
+    for (int i = 0; i < int(buch.Buchungen.size()); ++i)
+        zeilen << NrText(buch, i) + u'|' + FormatBetrag(buch.Buchungen.at(i).Bestand, BetragMuster);
     QTEST(zeilen, "zeilen");
 }
 

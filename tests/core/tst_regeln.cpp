@@ -1,5 +1,6 @@
 // Amount, date, balance and numbering rules on a book held in memory.
 
+#include "support/Journaltexte.h"
 #include "core/Betrag.h"
 #include "core/Datum.h"
 #include "core/Kassenbuch.h"
@@ -20,8 +21,8 @@ TKassenbuch buchMit(Betrag anfang, const QList<QPair<qint64, QString>> &buchunge
     buch.Anfangsbestand = anfang * 100;
     for (const auto &[cent, datum] : buchungen) {
         TBuchung b;
-        const QString text = FormatBetrag(qAbs(cent) * 100, BetragMuster);
-        (cent >= 0 ? b.Einnahmen : b.Ausgaben) = text;
+        b.Einnahme = cent >= 0;
+        b.Wert = qAbs(cent) * 100;
         b.Datum = datum;
         buch.Buchungen.append(b);
     }
@@ -154,30 +155,38 @@ private slots:
     void bestandUpdate()
     {
         TKassenbuch buch = buchMit(10, {{50, "01.01."}, {-1234, "02.01."}, {200000000, "03.01."}});
-        QCOMPARE(buch.Buchungen[0].Bestand, QStringLiteral("0,60"));
-        QCOMPARE(buch.Buchungen[1].Bestand, QStringLiteral("-11,74"));
-        QCOMPARE(buch.Buchungen[1].Ausgaben, QStringLiteral("12,34"));
-        QCOMPARE(buch.Buchungen[1].Einnahmen, QString());
-        QCOMPARE(buch.Buchungen[2].Bestand, QStringLiteral("1.999.988,26"));
-
-        buch.Nummerierung = 100;
-        BestandUpdate(buch, 1);
-        QCOMPARE(buch.Buchungen[0].Nr, QStringLiteral("1"));
-        QCOMPARE(buch.Buchungen[1].Nr, QStringLiteral("101"));
-        QCOMPARE(buch.Buchungen[2].Nr, QStringLiteral("102"));
+        QCOMPARE(Journaltexte(buch), (QStringList{"1|0,50|||0,60|01.01.|", "2||12,34||-11,74|02.01.|",
+                                                  "3|2.000.000,00|||1.999.988,26|03.01.|"}));
+        buch.Geaendert = false;
+        QVERIFY(BestandUpdate(buch, 1));
         QVERIFY(buch.Geaendert);
+    }
 
-        buch.Nummerierung = 0;
-        BestandUpdate(buch, 0);
-        QCOMPARE(buch.Buchungen[0].Nr, QStringLiteral("0"));
+    void nummern_data()
+    {
+        QTest::addColumn<int>("nummerierung");
+        QTest::addColumn<QStringList>("nummern");
+        QTest::newRow("from 1") << 1 << QStringList{"1", "2", "3"};
+        QTest::newRow("from 0") << 0 << QStringList{"0", "1", "2"};
+        QTest::newRow("from 100") << 100 << QStringList{"100", "101", "102"};
+        // The numbers go on past the largest 32-bit number instead of wrapping.
+        QTest::newRow("past 32 bits") << 2147483647 << QStringList{"2147483647", "2147483648", "2147483649"};
+    }
+
+    void nummern()
+    {
+        QFETCH(int, nummerierung);
+        TKassenbuch buch = buchMit(0, {{1, "01.01."}, {1, "02.01."}, {1, "03.01."}});
+        buch.Nummerierung = nummerierung;
+        QTEST((QStringList{NrText(buch, 0), NrText(buch, 1), NrText(buch, 2)}), "nummern");
     }
 
     void bestandUeber32Bit()
     {
         // Two incomes of 20 million: the second balance must read on, not restart at 0.
         TKassenbuch buch = buchMit(0, {{2000000000, "01.01."}, {2000000000, "02.01."}, {-100, "03.01."}});
-        QCOMPARE(buch.Buchungen[1].Bestand, QStringLiteral("40.000.000,00"));
-        QCOMPARE(buch.Buchungen[2].Bestand, QStringLiteral("39.999.999,00"));
+        QCOMPARE(buch.Buchungen[1].Bestand, Betrag(400000000000));
+        QCOMPARE(buch.Buchungen[2].Bestand, Betrag(399999990000));
     }
 
     void minBestand_data()

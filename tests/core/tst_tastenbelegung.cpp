@@ -159,9 +159,10 @@ void TestTastenbelegung::importieren_data()
     const QString taste13 = u"-|12345|Bürobedarf"_qs;
     const QByteArray kopf = "Kasse\r\n2025\r\n10,00\r\nEUR\r\n1000\r\n";
 
-    QTest::newRow("book that cannot be read")
+    QTest::newRow("a folder named like a book")
         << QStringLiteral("ordner.qor") << QByteArray() << QByteArray()
-        << QStringLiteral("Die Datei ordner.qor kann nicht gelesen werden.") << QStringList{Alt, Alt, Alt};
+        << u"Die Datei ordner.qor kann nicht gelesen werden.\r\n\r\nSie ist keine gewöhnliche Datei."_qs
+        << QStringList{Alt, Alt, Alt};
     QTest::newRow("1: no key assignment")
         << QStringLiteral("alt1.qor") << QByteArray("Kasse\r\n2025\r\n 500\r\n") << QByteArray()
         << QStringLiteral("Die Datei alt1.qor enthält keine Tastaturbelegung.") << QStringList{Alt, Alt, Alt};

@@ -26,8 +26,8 @@ namespace {
 TBuchung Buchung(const QString &einnahmen, const QString &ausgaben)
 {
     TBuchung b;
-    b.Einnahmen = einnahmen;
-    b.Ausgaben = ausgaben;
+    b.Einnahme = !einnahmen.isEmpty();
+    b.Wert = StrToBetrag(b.Einnahme ? einnahmen : ausgaben);
     b.Konto = QStringLiteral("4711");
     b.Datum = QStringLiteral("02.01.");
     b.Text = QStringLiteral("Bürobedarf");
@@ -204,7 +204,7 @@ void TestQorEinstell::buchwerte()
     QTEST(f.buch().Ueberschrift, "ueberschrift");
     QTEST(f.buch().Nummerierung, "nummerierung");
     // The journal follows the numbering start.
-    QCOMPARE(f.buch().Buchungen.first().Nr, QString::number(f.buch().Nummerierung));
+    QCOMPARE(NrText(f.buch(), 0), QString::number(f.buch().Nummerierung));
     QVERIFY(f.meldungen.Meldungen.isEmpty());
 }
 

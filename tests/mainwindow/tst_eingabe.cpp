@@ -534,7 +534,8 @@ void TestEingabe::kontofeldVerlassenWaehrendMeldung()
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
     TBuchung buchung;
-    buchung.Einnahmen = QStringLiteral("5,00");
+    buchung.Einnahme = true;
+    buchung.Wert = 50000;
     buchung.Datum = QStringLiteral("02.01.");
     w.Dokument().SetLeerZeile(0);
     w.Dokument().SetZeile(0, buchung);

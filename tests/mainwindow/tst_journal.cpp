@@ -174,8 +174,8 @@ void TestJournal::bearbeiten()
     QCOMPARE(w.ediDatum()->text(), alt.Datum.left(5));
     QCOMPARE(w.numKonto()->text(), alt.Konto);
     QCOMPARE(w.ediText()->text(), alt.Text);
-    QCOMPARE(w.nedEin()->Value(), StrToBetrag(alt.Einnahmen) / 10000.0);
-    QCOMPARE(w.nedAus()->Value(), StrToBetrag(alt.Ausgaben) / 10000.0);
+    QCOMPARE(w.nedEin()->Value(), alt.Einnahme ? alt.Wert / 10000.0 : 0.0);
+    QCOMPARE(w.nedAus()->Value(), alt.Einnahme ? 0.0 : alt.Wert / 10000.0);
 
     w.ediDatum()->setFocus(Qt::TabFocusReason);
     w.tippe(datum);
@@ -195,8 +195,8 @@ void TestJournal::bearbeiten()
     QVERIFY(w.meldungen.Meldungen.isEmpty());
     QCOMPARE(w.buch().Buchungen.at(zeile).Datum, datum + u'.');
     QCOMPARE(w.buch().Buchungen.at(zeile).Text, alt.Text + u'x');
-    QCOMPARE(w.buch().Buchungen.at(zeile).Einnahmen, alt.Einnahmen);
-    QCOMPARE(w.buch().Buchungen.at(zeile).Ausgaben, alt.Ausgaben);
+    QCOMPARE(w.buch().Buchungen.at(zeile).Einnahme, alt.Einnahme);
+    QCOMPARE(w.buch().Buchungen.at(zeile).Wert, alt.Wert);
     QCOMPARE(w.zelle(2, Col::Bestand), QStringLiteral("82,50"));
     QVERIFY(!w->BearbeitenModus());
     // The selection moves to the row below the edited booking.
@@ -295,7 +295,7 @@ void TestJournal::loeschen()
     QCOMPARE(w.meldungen.Titel(), titel);
     QStringList ist;
     for (const TBuchung &b : w.buch().Buchungen)
-        ist << b.Bestand;
+        ist << FormatBetrag(b.Bestand, BetragMuster);
     QCOMPARE(ist, bestaende);
     const bool geloescht = bestaende.size() == 2;
     QCOMPARE(w.buch().Geaendert, geloescht);
@@ -383,7 +383,8 @@ void TestJournal::anfangsbestand()
     QTEST(w.buch().Anfangsbestand, "anfangsbestand");
     QTEST(w.buch().Geaendert, "geaendert");
     QTEST(Testfenster::fokus()->objectName(), "fokus");
-    QTEST(w.buch().Buchungen.isEmpty() ? QString() : w.buch().Buchungen.first().Bestand, "bestand");
+    QTEST(w.buch().Buchungen.isEmpty() ? QString() : FormatBetrag(w.buch().Buchungen.first().Bestand, BetragMuster),
+          "bestand");
     QCOMPARE(w.meldungen.Titel(), meldung.isEmpty() ? QStringList() : QStringList{meldung});
     // The one refusal: the deficit without the currency.
     for (const TMeldung &m : std::as_const(w.meldungen.Meldungen)) {

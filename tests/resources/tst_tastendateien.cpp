@@ -60,11 +60,12 @@ private slots:
     // Written exactly as the program writes a book: opening and saving it again gives the same bytes.
     void vorlageWieGespeichert()
     {
-        QCOMPARE(DateiVersion(Skr04), AktuelleGeneration);
         QTemporaryDir ordner;
         QVERIFY(ordner.isValid());
         TKassenbuch buch;
-        QVERIFY(OeffneKassenbuch(buch, Skr04, ordner.path() + u'/').Ok);
+        TDateiangaben angaben;
+        QVERIFY(OeffneKassenbuch(buch, Skr04, ordner.path() + u'/', &angaben).Ok);
+        QCOMPARE(angaben.Generation, AktuelleGeneration);
         QVERIFY(buch.Buchungen.isEmpty());
         const QString kopie = ordner.filePath(QStringLiteral("kopie.qor"));
         QVERIFY(Speichere(buch, kopie).Ok);
