@@ -15,6 +15,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace Kern;
 
 namespace {
@@ -107,6 +110,8 @@ private slots:
     void print();
     void zielFehlt_data();
     void zielFehlt();
+    void besondereDateien_data();
+    void besondereDateien();
 
 private:
     QTemporaryDir m_ordner;
@@ -440,6 +445,69 @@ void TestCli::zielFehlt()
     QCOMPARE(QString::fromUtf8(ohneBuch.fehler),
              QStringLiteral("Die Datei %1 kann nicht gelesen werden.\n").arg(ordner.filePath(QStringLiteral("kein.qor"))));
     QVERIFY(QDir(ordner.path()).entryList(QDir::Files).isEmpty());
+}
+
+void TestCli::besondereDateien_data()
+{
+    QTest::addColumn<QString>("skript"); // sh, with $CLI and $DIR; $DIR holds gut.qor and ein<0xFF>.qor
+    QTest::addColumn<QString>("meldung"); // %1 stands for $DIR
+
+    const QString utf8 = QStringLiteral(" ist kein gültiger UTF-8-Text. Qorvik kann Dateien mit solchen Namen weder "
+                                        "öffnen noch schreiben; bitte benennen Sie die Datei um.\n");
+    // A name with a byte that is not UTF-8 would be read or written under another name.
+    QTest::newRow("input name not UTF-8") << R"sh("$CLI" show "$DIR/$(printf 'ein\377.qor')")sh"
+                                          << u"Der Dateiname %1/ein\uFFFD.qor"_qs + utf8;
+    QTest::newRow("output name not UTF-8") << R"sh("$CLI" convert "$DIR/gut.qor" "$DIR/$(printf 'aus\377.qor')")sh"
+                                           << u"Der Dateiname %1/aus\uFFFD.qor"_qs + utf8;
+    QTest::newRow("export folder not UTF-8")
+        << R"sh(mkdir "$DIR/$(printf 'ex\377')" && "$CLI" export "$DIR/gut.qor" --ordner "$DIR/$(printf 'ex\377')")sh"
+        << u"Der Dateiname %1/ex\uFFFD"_qs + utf8;
+    QTest::newRow("empty input name") << R"sh("$CLI" show "")sh" << QStringLiteral("Es ist kein Dateiname angegeben.\n");
+    QTest::newRow("empty output name") << R"sh("$CLI" convert "$DIR/gut.qor" "")sh"
+                                       << QStringLiteral("Es ist kein Dateiname angegeben.\n");
+    // Read once, and only ordinary files: a pipe would wait, a device never end.
+    QTest::newRow("pipe") << R"sh(mkfifo "$DIR/rohr.qor" && "$CLI" show "$DIR/rohr.qor")sh"
+                          << u"Die Datei %1/rohr.qor kann nicht gelesen werden.\n\nSie ist keine gewöhnliche Datei.\n"_qs;
+    QTest::newRow("device") << R"sh("$CLI" show /dev/zero)sh"
+                            << u"Die Datei /dev/zero kann nicht gelesen werden.\n\nSie ist keine gewöhnliche Datei.\n"_qs;
+    // A file-size limit makes the write fail: the program says so instead of dying by the signal.
+    QTest::newRow("file-size limit") << R"sh(ulimit -f 1 && "$CLI" convert "$DIR/gut.qor" "$DIR/aus.qor")sh"
+                                     << QStringLiteral("Die Datei %1/aus.qor kann nicht geschrieben werden.\n");
+}
+
+void TestCli::besondereDateien()
+{
+    QFETCH(QString, skript);
+    QFETCH(QString, meldung);
+    const QTemporaryDir ordner;
+    // More than the 512 bytes the file-size limit allows.
+    SchreibeDatei(ordner.filePath(QStringLiteral("gut.qor")), Buch(7) + QByteArray("S;1,00;;07.01.;x\r\n").repeated(40));
+    const QByteArray ungueltig = QFile::encodeName(ordner.path()) + "/ein\xFF.qor";
+    {
+        const int fd = ::open(ungueltig.constData(), O_WRONLY | O_CREAT, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, Buch(7).constData(), size_t(Buch(7).size())), ssize_t(Buch(7).size()));
+        ::close(fd);
+    }
+    const QStringList vorher = QDir(ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    QProcess prozess;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+    umgebung.insert(QStringLiteral("CLI"), QStringLiteral(QORVIK_CLI));
+    umgebung.insert(QStringLiteral("DIR"), ordner.path());
+    prozess.setProcessEnvironment(umgebung);
+    prozess.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), skript});
+    QVERIFY(prozess.waitForFinished(30000));
+    QCOMPARE(prozess.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromUtf8(prozess.readAllStandardError()), meldung.replace(QStringLiteral("%1"), ordner.path()));
+    QCOMPARE(prozess.exitCode(), 1);
+    QVERIFY(prozess.readAllStandardOutput().isEmpty());
+    // Nothing was written, under no name.
+    QStringList nachher = QDir(ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    nachher.removeAll(QStringLiteral("rohr.qor"));
+    nachher.removeAll(u"ex\uFFFD"_qs);
+    QCOMPARE(nachher, vorher);
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -14,6 +14,8 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Kern;
 
@@ -88,6 +90,11 @@ private slots:
     void defekteDatei();
     void speichernMisslingt_data();
     void speichernMisslingt();
+    void keineGewoehnlicheDatei_data();
+    void keineGewoehnlicheDatei();
+    void speichernBehaeltDatei_data();
+    void speichernBehaeltDatei();
+    void sicherungMisslingt();
 
 private:
     QTemporaryDir m_ordner;
@@ -123,6 +130,24 @@ void TestKassenbuchDatei::generationen_data()
         << QStringList{"+|4930|Porto", "-||", lang30}
         << QStringList{"10|1.234,56||8400|1.334,56|05.01.|Verkauf; bar", "11||1.300,00||34,56|06.01.|"};
 
+    QTest::newRow("7 behind a byte-order mark")
+        << "\xEF\xBB\xBF" + Kopf7 + Tastenzeilen(24, false) + "S;1,00;8400;05.01.;Verkauf\r\n"
+        << 7 << QStringList{u"Kasse Süd"_qs, "2025", "100,00", "EUR", "1000", "Kassenbericht"} << 10 << true
+        << QStringList{"+|4930|Porto", "-||", lang30} << QStringList{"10|1,00||8400|101,00|05.01.|Verkauf"};
+
+    QTest::newRow("7: year and text beginning with U+FEFF keep it")
+        << QByteArray("Qorvik<#Ver.12.0#>\r\nKasse\r\n\xEF\xBB\xBF" "2025\r\n0,00\r\nEUR\r\n1000\r\nK\r\n1\r\n")
+               + Tastenzeilen(24, false) + "S;1,00;;05.01.;\xEF\xBB\xBFVerkauf\r\n"
+        << 7 << QStringList{"Kasse", u"\uFEFF2025"_qs, "0,00", "EUR", "1000", "K"} << 1 << true
+        << QStringList{"+|4930|Porto", "-||", lang30} << QStringList{u"1|1,00|||1,00|05.01.|\uFEFFVerkauf"_qs};
+
+    QTest::newRow("7: numbers past the largest 32-bit number")
+        << QByteArray("Qorvik<#Ver.12.0#>\r\nKasse\r\n2025\r\n0,00\r\nEUR\r\n1000\r\nK\r\n2147483647\r\n")
+               + Tastenzeilen(24, false) + "S;1,00;;05.01.;a\r\nS;1,00;;05.01.;b\r\n"
+        << 7 << QStringList{"Kasse", "2025", "0,00", "EUR", "1000", "K"} << 2147483647 << true
+        << QStringList{"+|4930|Porto", "-||", lang30}
+        << QStringList{"2147483647|1,00|||1,00|05.01.|a", "2147483648|1,00|||2,00|05.01.|b"};
+
     QTest::newRow("6: LF line ends, negative opening balance clears the guard")
         << QByteArray("Qorvik<#Ver.11.0#>\nKasse S\xC3\xBC" "d\n2025\n-5,00\nUSD\n4711\n") + Tastenzeilen(24, false, "\n")
                + "S;10,00;8400;05.01.;Kaffee\n"
@@ -142,6 +167,14 @@ void TestKassenbuchDatei::generationen_data()
         << 4 << QStringList{"Kasse", "2025", "10,00", "EUR", "1000", u"Alte Überschrift"_qs} << 1 << true
         << QStringList{"+|4930|Porto", "-||", lang30}
         << QStringList{u"1|1.234,56||8400|999,99|05.01.|Büro"_qs, "2||20,00||-5,00|06.01.|"};
+
+    // A ";" in an amount is dropped like any separator; in account and date it becomes ",", so that
+    // the fields cannot spill into each other when the book is saved.
+    QTest::newRow("4: \";\" in amount, account and date")
+        << QByteArray("Qorvik\xB0#\xB0Ver.#8.0\nKasse\n2025\n10,00\nEUR\n1000\n") + Tastenzeilen(24, true, "\n")
+               + "2;50\n\n84;00\n12,50\n01;02.\nText; mit\n"
+        << 4 << QStringList{"Kasse", "2025", "10,00", "EUR", "1000", u"Alte Überschrift"_qs} << 1 << true
+        << QStringList{"+|4930|Porto", "-||", lang30} << QStringList{"1|2,50||84,00|12,50|01,02.|Text; mit"};
 
     QTest::newRow("3: CR line ends, twelve keys, keys 13 to 24 emptied")
         << QByteArray("Qorvik\xB0#\xB0Ver.#7.0\rKasse\r2025\r10,00\rEUR\r1000\r") + Tastenzeilen(12, true, "\r")
@@ -202,6 +235,25 @@ void TestKassenbuchDatei::generationen()
              tasten);
     QCOMPARE(Journaltexte(buch), buchungen);
     QVERIFY(!buch.Geaendert);
+
+    // Saved and opened again, the book shows what it showed. Generations 1 to 4 stored balances
+    // that the current one computes instead.
+    const QString kopie = pfad(QStringLiteral("kopie%1.qor").arg(generation));
+    QVERIFY(Speichere(buch, kopie).Ok);
+    TKassenbuch wieder = buch;
+    QVERIFY(OeffneKassenbuch(wieder, kopie, ohneStandard.path()).Ok);
+    const auto ohneBestand = [generation](QStringList zeilen) {
+        if (generation <= 4)
+            for (QString &zeile : zeilen)
+                zeile = zeile.section(u'|', 0, 3) + u'|' + zeile.section(u'|', 5);
+        return zeilen;
+    };
+    QCOMPARE(ohneBestand(Journaltexte(wieder)), ohneBestand(Journaltexte(buch)));
+    // Header and keys alike; the name of the file differs, and the minus guard of generations 1
+    // to 4 is the previous book's.
+    wieder.Dateiname = buch.Dateiname;
+    wieder.Minuswarnung = buch.Minuswarnung;
+    QCOMPARE(Abbild(wieder).section(u'\n', 0, 34), Abbild(buch).section(u'\n', 0, 34));
 }
 
 void TestKassenbuchDatei::dateiVersion_data()
@@ -347,6 +399,15 @@ void TestKassenbuchDatei::defekteDatei_data()
     QTest::newRow("generation 1, balance missing at the end")
         << QByteArray("Kasse\r\n2025\r\n 500\r\n12\r\n4930\r\n") << QStringLiteral("Zeile 6: Der Bestand ist keine Zahl.")
         << false;
+    QTest::newRow("balance beyond what a Betrag holds")
+        << gen7 + "S;922.337.203.685.377,00;8400;01.01.;gut\r\nS;101,00;8400;01.01.;zu viel\r\n"
+        << u"Zeile 34: Der Bestand wird größer, als das Programm führen kann."_qs << false;
+    QTest::newRow("balance below what a Betrag holds")
+        << gen7 + "H;922.337.203.685.477,00;8400;01.01.;a\r\nH;101,00;8400;01.01.;b\r\n"
+        << u"Zeile 34: Der Bestand wird größer, als das Programm führen kann."_qs << false;
+    QTest::newRow("generation 2, income and expense in one booking")
+        << QByteArray("Kasse\r\n2025\r\n5,00\r\n1,00\r\n5,00\r\n\r\n1,00\r\n01.01.\r\nx\r\n")
+        << QStringLiteral("Zeile 5: Die Buchung hat eine Einnahme und eine Ausgabe.") << false;
     QTest::newRow("generation 2, key file beside it cannot be read")
         << QByteArray("Kasse\r\n2025\r\n5,00\r\n") << QString() << true;
 }
@@ -426,6 +487,149 @@ void TestKassenbuchDatei::speichernMisslingt()
     QCOMPARE(uebrig, erwartet);
     if (platteVoll)
         QCOMPARE(LiesDatei(datei + QStringLiteral(".bak")), alt);
+}
+
+void TestKassenbuchDatei::keineGewoehnlicheDatei_data()
+{
+    QTest::addColumn<QString>("art");
+    QTest::addColumn<QString>("grund"); // after the read-failure message; the whole message when it has none
+
+    QTest::newRow("folder") << "ordner" << u"Sie ist keine gewöhnliche Datei."_qs;
+    QTest::newRow("pipe without a writer") << "fifo" << u"Sie ist keine gewöhnliche Datei."_qs;
+    QTest::newRow("device that never ends") << "/dev/zero" << u"Sie ist keine gewöhnliche Datei."_qs;
+    QTest::newRow("larger than 1 GiB") << "gross" << u"Sie ist größer als 1 GiB."_qs;
+    QTest::newRow("no name") << "" << QStringLiteral("=Es ist kein Dateiname angegeben.");
+    QTest::newRow("name that lost bytes")
+        << u"kasse\uFFFD.qor"_qs
+        << u"=Der Dateiname %1 ist kein gültiger UTF-8-Text. Qorvik kann Dateien mit solchen Namen weder öffnen "
+           "noch schreiben; bitte benennen Sie die Datei um."_qs;
+}
+
+void TestKassenbuchDatei::keineGewoehnlicheDatei()
+{
+    QFETCH(QString, art);
+    QFETCH(QString, grund);
+    const QTemporaryDir ordner;
+    QString datei = ordner.filePath(art);
+    if (art == QLatin1String("ordner")) {
+        QVERIFY(QDir().mkdir(datei));
+    } else if (art == QLatin1String("fifo")) {
+        QCOMPARE(mkfifo(QFile::encodeName(datei).constData(), 0600), 0);
+    } else if (art == QLatin1String("gross")) {
+        // Sparse: takes no room on the disk.
+        QFile gross(datei);
+        QVERIFY(gross.open(QIODevice::WriteOnly));
+        QVERIFY(gross.resize(GroessteDatei + 1));
+    } else if (art.startsWith(u'/') || art.isEmpty()) {
+        datei = art;
+    }
+
+    TKassenbuch buch = VorigesBuch(m_ordner.path() + u'/');
+    const QString vorher = Abbild(buch);
+    const TDateiErgebnis ergebnis = OeffneKassenbuch(buch, datei, QString());
+    QVERIFY(!ergebnis.Ok);
+    const QString meldung = grund.startsWith(u'=')
+                                ? grund.mid(1).arg(datei)
+                                : QStringLiteral("Die Datei %1 kann nicht gelesen werden.\r\n\r\n").arg(datei) + grund;
+    QCOMPARE(ergebnis.Meldung, meldung);
+    QCOMPARE(Abbild(buch), vorher);
+    // Nothing is written under such a name either.
+    if (grund.startsWith(u'=')) {
+        TKassenbuch leer;
+        QCOMPARE(Speichere(leer, datei).Meldung, meldung);
+        QVERIFY(QDir(ordner.path()).isEmpty());
+    }
+}
+
+void TestKassenbuchDatei::speichernBehaeltDatei_data()
+{
+    QTest::addColumn<int>("modus");
+    QTest::addColumn<bool>("zweiterName"); // a hard link beside the book
+    QTest::addColumn<bool>("fremderBesitzer");
+    QTest::addColumn<bool>("ok");
+
+    QTest::newRow("mode 640 kept") << 0640 << false << false << true;
+    QTest::newRow("mode 600 kept") << 0600 << false << false << true;
+    // Nobody may write it: refused, also for the administrator, who could.
+    QTest::newRow("read-only refused") << 0444 << false << false << false;
+    QTest::newRow("hard link keeps both names on one content") << 0644 << true << false << true;
+    QTest::newRow("another user's book keeps its owner") << 0664 << false << true << true;
+}
+
+void TestKassenbuchDatei::speichernBehaeltDatei()
+{
+    QFETCH(int, modus);
+    QFETCH(bool, zweiterName);
+    QFETCH(bool, fremderBesitzer);
+    QFETCH(bool, ok);
+    if (fremderBesitzer && geteuid() != 0)
+        QSKIP("Only the administrator can give a file to another user.");
+
+    const QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("kasse.qor"));
+    const QByteArray name = QFile::encodeName(datei);
+    const QByteArray alt = "alter Inhalt\r\n";
+    SchreibeDatei(datei, alt);
+    const QString link = ordner.filePath(QStringLiteral("verweis.qor"));
+    if (zweiterName)
+        QCOMPARE(::link(name.constData(), QFile::encodeName(link).constData()), 0);
+    constexpr uid_t fremd = 4711;
+    if (fremderBesitzer)
+        QCOMPARE(chown(name.constData(), fremd, fremd), 0);
+    QCOMPARE(chmod(name.constData(), mode_t(modus)), 0);
+
+    TKassenbuch buch;
+    buch.Name = QStringLiteral("neu");
+    buch.Geaendert = true;
+    const TDateiErgebnis ergebnis = Speichere(buch, datei);
+    QCOMPARE(ergebnis.Ok, ok);
+    struct stat info = {};
+    QCOMPARE(stat(name.constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 07777), modus);
+    if (!ok) {
+        QCOMPARE(ergebnis.Meldung, QStringLiteral("Die Datei ") + datei + QStringLiteral(" kann nicht geschrieben werden."));
+        QCOMPARE(LiesDatei(datei), alt);
+        QVERIFY(buch.Geaendert);
+        return;
+    }
+    QVERIFY(ergebnis.Meldung.isEmpty());
+    QVERIFY(LiesDatei(datei).startsWith("Qorvik<#Ver.12.0#>\r\nneu\r\n"));
+    // The previous content stays beside it.
+    QCOMPARE(LiesDatei(datei + QStringLiteral(".bak")), alt);
+    if (zweiterName) {
+        QCOMPARE(LiesDatei(link), LiesDatei(datei));
+        QCOMPARE(int(info.st_nlink), 2);
+    }
+    if (fremderBesitzer) {
+        QCOMPARE(info.st_uid, fremd);
+        QCOMPARE(info.st_gid, gid_t(fremd));
+    }
+
+    // A second save replaces the backup with the first save's content.
+    const QByteArray erste = LiesDatei(datei);
+    buch.Name = QStringLiteral("zweite");
+    QVERIFY(Speichere(buch, datei).Ok);
+    QCOMPARE(LiesDatei(datei + QStringLiteral(".bak")), erste);
+    if (zweiterName)
+        QCOMPARE(LiesDatei(link), LiesDatei(datei));
+}
+
+void TestKassenbuchDatei::sicherungMisslingt()
+{
+    // A folder in the backup's place: the book is still saved, and the note says the backup failed.
+    const QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("kasse.qor"));
+    SchreibeDatei(datei, "alt\r\n");
+    QVERIFY(QDir().mkdir(datei + QStringLiteral(".bak")));
+    TKassenbuch buch;
+    buch.Geaendert = true;
+    const TDateiErgebnis ergebnis = Speichere(buch, datei);
+    QVERIFY(ergebnis.Ok);
+    QVERIFY(!buch.Geaendert);
+    QCOMPARE(ergebnis.Meldung, QStringLiteral("Die Sicherungskopie ") + datei
+                                   + QStringLiteral(".bak kann nicht angelegt werden. Die Datei wurde trotzdem "
+                                                    "gespeichert."));
+    QVERIFY(LiesDatei(datei).startsWith("Qorvik<#Ver.12.0#>"));
 }
 
 QTEST_GUILESS_MAIN(TestKassenbuchDatei)

@@ -72,6 +72,8 @@ private slots:
     void aenderungen_data();
     void aenderungen();
     void oeffnenMisslingt();
+    void fremdGeaendert_data();
+    void fremdGeaendert();
 };
 
 void TestKassenbuchDokument::aenderungen_data()
@@ -152,6 +154,37 @@ void TestKassenbuchDokument::oeffnenMisslingt()
     QCOMPARE(f.ereignisse, QStringList());
     QCOMPARE(f.dokument.Buch().Dateiname, QStringLiteral("buch.qor"));
     QCOMPARE(f.dokument.Buch().Buchungen.size(), 2);
+}
+
+void TestKassenbuchDokument::fremdGeaendert_data()
+{
+    // What another program does to the saved file: nothing (null), append to it, write it again
+    // unchanged ("="), remove it ("-").
+    QTest::addColumn<QByteArray>("fremd");
+    QTest::addColumn<bool>("geaendert");
+    QTest::newRow("untouched") << QByteArray() << false;
+    QTest::newRow("a booking more") << QByteArray("S;1,00;;05.03.;fremd\r\n") << true;
+    QTest::newRow("same bytes written again") << QByteArray("=") << false;
+    QTest::newRow("removed") << QByteArray("-") << true;
+}
+
+void TestKassenbuchDokument::fremdGeaendert()
+{
+    QFETCH(QByteArray, fremd);
+    Fixture f;
+    const QString pfad = f.ordner.filePath(QStringLiteral("buch.qor"));
+    if (fremd == "-") {
+        QVERIFY(QFile::remove(pfad));
+    } else if (!fremd.isNull()) {
+        const QByteArray inhalt = LiesDatei(pfad) + (fremd == "=" ? QByteArray() : fremd);
+        SchreibeDatei(pfad, inhalt);
+    }
+    QTEST(f.dokument.DateiFremdGeaendert(), "geaendert");
+    // Opened again, the file is the one known; a new book has no file to compare.
+    QVERIFY(fremd == "-" || f.dokument.Oeffne(pfad, QString()).Ok);
+    QCOMPARE(f.dokument.DateiFremdGeaendert(), fremd == "-");
+    f.dokument.Neu(QString(), QString());
+    QVERIFY(!f.dokument.DateiFremdGeaendert());
 }
 
 QTEST_GUILESS_MAIN(TestKassenbuchDokument)
