@@ -1,10 +1,10 @@
 // Loading, saving and the balance rules on large generated books.
 
+#include "bench/Testbuecher.h"
 #include "core/Kassenbuch.h"
 #include "core/KassenbuchDatei.h"
 
 #include <QCoreApplication>
-#include <QDate>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -15,34 +15,6 @@
 using namespace Kern;
 
 namespace {
-
-// A book of n bookings over the year, incomes and expenses mixed, balances consistent.
-TKassenbuch ErzeugeBuch(int n)
-{
-    TKassenbuch buch;
-    buch.Name = QStringLiteral("Vereinskasse Müllerstraße");
-    buch.Jahr = QStringLiteral("2026");
-    buch.Anfangsbestand = 500000000; // 50.000,00
-    buch.Waehrung = QStringLiteral("EUR");
-    buch.Kontonummer = QStringLiteral("1000");
-    buch.Ueberschrift = QStringLiteral("Kassenabrechnung");
-    for (int i = 0; i < AnzahlFunktionstasten; ++i)
-        buch.Funktionstasten[i] = {QStringLiteral("Bürobedarf %1").arg(i), QString::number(4900 + i), i % 2 == 0};
-    buch.Buchungen.resize(n);
-    for (int i = 0; i < n; ++i) {
-        TBuchung &b = buch.Buchungen[i];
-        b.Einnahme = i % 3 == 0;
-        b.Wert = Betrag(100 + (i * 7919) % 250000) * 100;
-        b.Konto = QString::number(4000 + i % 97);
-        const int tag = i * 365 / n;
-        const QDate datum = QDate(2026, 1, 1).addDays(tag);
-        b.Datum = datum.toString(QStringLiteral("dd.MM."));
-        b.Text = i % 5 == 0 ? QStringLiteral("Porto; Briefmarken") : QStringLiteral("Bürobedarf Nr. %1").arg(i);
-    }
-    buch.Anfangsbestand = Betrag(n) * 2500000; // enough that no balance falls below zero
-    BestandUpdate(buch, 0);
-    return buch;
-}
 
 // Generated books and their files, made once per size.
 struct Vorrat
@@ -100,14 +72,13 @@ void BM_Speichern(benchmark::State &state)
 
 void BM_BestandUpdate(benchmark::State &state)
 {
-    // Opening balance and numbering change every round, so that every number and balance text
-    // of the journal is rewritten, as after an insert at the top.
+    // The opening balance changes every round, so that every balance of the journal is computed
+    // anew, as after an insert at the top.
     TKassenbuch buch = vorrat().buch(int(state.range(0)));
     int runde = 0;
     for (auto _ : state) {
         ++runde;
         buch.Anfangsbestand += runde % 2 ? 100 : -100;
-        buch.Nummerierung = 1 + runde % 2;
         BestandUpdate(buch, 0);
     }
 }

@@ -2,11 +2,11 @@
 // PDF, each without the reading of the book, which the core benchmark measures.
 
 #include "core/Export.h"
+#include "bench/Testbuecher.h"
 #include "core/Kassenbuch.h"
 #include "output/Kassendruck.h"
 #include "output/MmDruck.h"
 
-#include <QDate>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
@@ -17,32 +17,6 @@
 using namespace Kern;
 
 namespace {
-
-// n bookings spread over the months von to bis, incomes and expenses mixed.
-TKassenbuch ErzeugeBuch(int n, int von, int bis)
-{
-    TKassenbuch buch;
-    buch.Name = QStringLiteral("Vereinskasse Müllerstraße");
-    buch.Jahr = QStringLiteral("2026");
-    buch.Waehrung = QStringLiteral("EUR");
-    buch.Kontonummer = QStringLiteral("1000");
-    buch.Ueberschrift = QStringLiteral("Kassenabrechnung");
-    buch.Dateiname = QStringLiteral("Kasse.qor");
-    const QDate anfang(2026, von, 1);
-    const int tage = int(anfang.daysTo(QDate(2026, bis, 1).addMonths(1)));
-    buch.Buchungen.resize(n);
-    for (int i = 0; i < n; ++i) {
-        TBuchung &b = buch.Buchungen[i];
-        b.Einnahme = i % 3 == 0;
-        b.Wert = Betrag(100 + (i * 7919) % 250000) * 100;
-        b.Konto = QString::number(i % 7 == 0 ? 123456 : 4000 + i % 97);
-        b.Datum = anfang.addDays(qint64(i) * tage / n).toString(QStringLiteral("dd.MM."));
-        b.Text = i % 5 == 0 ? QStringLiteral("Porto; Briefmarken") : QStringLiteral("Bürobedarf Nr. %1").arg(i);
-    }
-    buch.Anfangsbestand = Betrag(n) * 2500000;
-    BestandUpdate(buch, 0);
-    return buch;
-}
 
 void BM_Export(benchmark::State &state)
 {
