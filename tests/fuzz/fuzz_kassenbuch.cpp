@@ -16,6 +16,7 @@ struct Umgebung
 {
     QString buch = Fuzzdatei(QStringLiteral("buch.qor"));
     QString kopie = Fuzzdatei(QStringLiteral("kopie.qor"));
+    QString ohneBom = Fuzzdatei(QStringLiteral("ohne-bom.qor"));
     // No "Standard.tas" and no companion key file: generations 1 and 2 keep the empty table.
     QString programmordner = Fuzzdatei(QStringLiteral("programm"));
 
@@ -151,6 +152,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     if (BekannteUeberspringen() && RiesigeBetraege(daten, groesse))
         return 0;
     SchreibeEingabe(u.buch, daten, groesse);
+
+    // Editors put a UTF-8 byte-order mark before the first line of a UTF-8 file; a book of
+    // generation 6 or 7 that got one must still be taken for what its marker says.
+    if (groesse >= 3 && daten[0] == 0xEF && daten[1] == 0xBB && daten[2] == 0xBF && !BekannteUeberspringen()) {
+        SchreibeEingabe(u.ohneBom, daten + 3, groesse - 3);
+        const int ohne = DateiVersion(u.ohneBom);
+        if (ohne >= 6 && DateiVersion(u.buch) != ohne)
+            Befund(QStringLiteral("a generation-%1 book with a UTF-8 byte-order mark is taken for generation %2")
+                       .arg(ohne)
+                       .arg(DateiVersion(u.buch)));
+    }
 
     TKassenbuch erstes;
     if (!OeffneKassenbuch(erstes, u.buch, u.programmordner).Ok)
