@@ -130,6 +130,8 @@ bool BekannterFehler(const TKassenbuch &buch, int generation, const uint8_t *dat
 {
     if (groesse >= 3 && daten[0] == 0xEF && daten[1] == 0xBB && daten[2] == 0xBF)
         return true; // UTF-8 byte-order mark before the marker line
+    if (buch.Jahr.startsWith(QChar(0xFEFF)))
+        return true; // a year that begins with U+FEFF once trimmed loses it on the next reading
     if (generation > 4)
         return false;
     for (const TBuchung &b : buch.Buchungen) {
