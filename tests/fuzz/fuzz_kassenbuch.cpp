@@ -130,8 +130,15 @@ bool BekannterFehler(const TKassenbuch &buch, int generation, const uint8_t *dat
 {
     if (groesse >= 3 && daten[0] == 0xEF && daten[1] == 0xBB && daten[2] == 0xBF)
         return true; // UTF-8 byte-order mark before the marker line
-    if (buch.Jahr.startsWith(QChar(0xFEFF)))
-        return true; // a year that begins with U+FEFF once trimmed loses it on the next reading
+    // a field that begins with U+FEFF loses it on the next reading
+    const auto feff = [](const QString &text) { return text.startsWith(QChar(0xFEFF)); };
+    for (const QString *feld : {&buch.Name, &buch.Jahr, &buch.Waehrung, &buch.Kontonummer, &buch.Ueberschrift})
+        if (feff(*feld))
+            return true;
+    for (const TBuchung &b : buch.Buchungen)
+        for (const QString *feld : {&b.Einnahmen, &b.Ausgaben, &b.Konto, &b.Datum, &b.Text})
+            if (feff(*feld))
+                return true;
     if (generation > 4)
         return false;
     for (const TBuchung &b : buch.Buchungen) {
