@@ -113,7 +113,8 @@ private:
     QString rohtext() { return Utf8Text(m_zeilen.naechste()); }
     QString getrimmt() { return Trimme(text()).toString(); }
 
-    bool fehler(const QString &grund);
+    // The message for a fault in the given line, by default the line read last.
+    bool fehler(const QString &grund, int zeile = 0);
     std::optional<qint64> centZeile(const QString &grund);
 
     bool kopf();
@@ -121,6 +122,9 @@ private:
     bool buchungGeneration1();
     bool buchungSechsZeilen();
     bool buchungszeile();
+    // The running balance from the opening balance on, with b, whose amount stands in line zeile;
+    // false when it does not fit.
+    bool summiere(const TBuchung &b, int zeile);
     void haengeAn(TBuchung &&b);
     bool tastenAusBegleitdatei(const QString &programmordner);
 
@@ -144,10 +148,10 @@ QByteArray Buchleser::textzeile()
     return zeile.toByteArray();
 }
 
-bool Buchleser::fehler(const QString &grund)
+bool Buchleser::fehler(const QString &grund, int zeile)
 {
-    m_meldung = Lesefehler(m_pfad) + QStringLiteral("\r\n\r\nZeile %1: ").arg(m_zeilen.zeilennummer())
-                + grund;
+    m_meldung = Lesefehler(m_pfad)
+                + QStringLiteral("\r\n\r\nZeile %1: ").arg(zeile > 0 ? zeile : m_zeilen.zeilennummer()) + grund;
     return false;
 }
 
@@ -204,6 +208,7 @@ bool Buchleser::buchungGeneration1()
 {
     TBuchung b;
     const QByteArray betragZeile = textzeile();
+    const int zeile = m_zeilen.zeilennummer();
     const auto betrag = GanzeZahl(betragZeile, CentGrenze);
     if (!betrag)
         return fehler(QStringLiteral("Der Betrag ist keine Zahl."));
@@ -219,6 +224,8 @@ bool Buchleser::buchungGeneration1()
         datum.prepend(u'0');
     b.Datum = OhneFeldtrenner(datum.mid(2, 2) + u'.' + datum.left(2) + u'.');
     b.Text = getrimmt();
+    if (!summiere(b, zeile))
+        return false;
     haengeAn(std::move(b));
     return true;
 }
@@ -229,6 +236,7 @@ bool Buchleser::buchungSechsZeilen()
     // them on saving.
     const QByteArrayView einnahmen = m_zeilen.naechste();
     const QByteArrayView ausgaben = m_zeilen.naechste();
+    const int zeile = m_zeilen.zeilennummer() - (einnahmen.isEmpty() ? 0 : 1);
     if (!einnahmen.isEmpty() && !ausgaben.isEmpty())
         return fehler(QStringLiteral("Die Buchung hat eine Einnahme und eine Ausgabe."));
     TBuchung b;
@@ -238,6 +246,8 @@ bool Buchleser::buchungSechsZeilen()
     b.Bestand = BetragAus(m_zeilen.naechste());
     b.Datum = OhneFeldtrenner(m_vorrat.text(m_zeilen.naechste()));
     b.Text = text();
+    if (!summiere(b, zeile))
+        return false;
     haengeAn(std::move(b));
     return true;
 }
@@ -271,8 +281,8 @@ bool Buchleser::buchungszeile()
     TBuchung b;
     b.Einnahme = felder[0] == "S";
     b.Wert = BetragAus(felder[1]);
-    if (qAddOverflow(m_bestand, VorzeichenBetrag(b), &m_bestand))
-        return fehler(QStringLiteral("Der Bestand wird größer, als das Programm führen kann."));
+    if (!summiere(b, m_zeilen.zeilennummer()))
+        return false;
     if (m_bestand < 0)
         m_buch.Minuswarnung = false;
     b.Bestand = m_bestand;
@@ -280,6 +290,15 @@ bool Buchleser::buchungszeile()
     b.Datum = m_vorrat.text(felder[3]);
     b.Text = Utf8Text(felder[4]);
     haengeAn(std::move(b));
+    return true;
+}
+
+bool Buchleser::summiere(const TBuchung &b, int zeile)
+{
+    // Also for the old generations, whose balances come from the file: the book is saved with
+    // balances computed from the amounts, and those must fit as well.
+    if (qAddOverflow(m_bestand, VorzeichenBetrag(b), &m_bestand))
+        return fehler(QStringLiteral("Der Bestand wird größer, als das Programm führen kann."), zeile);
     return true;
 }
 

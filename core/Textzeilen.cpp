@@ -1,5 +1,7 @@
 #include "core/Textzeilen.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 #include <cstring>
 
@@ -51,10 +53,10 @@ QString Utf8Text(QByteArrayView bytes)
 {
     // QString::fromUtf8 drops a leading byte-order mark; within a line it is a character like any
     // other and is kept, so that a text reads back as it was written.
-    QString text = QString::fromUtf8(bytes);
-    if (bytes.startsWith("\xEF\xBB\xBF") && !text.startsWith(QChar(0xFEFF)))
-        text.prepend(QChar(0xFEFF));
-    return text;
+    if (!bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes);
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
 }
 
 QStringView Trimme(QStringView text)

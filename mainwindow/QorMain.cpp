@@ -4,6 +4,7 @@
 #include "core/Programmordner.h"
 #include "dialogs/Bilder.h"
 #include "dialogs/Dateidialogdienst.h"
+#include "dialogs/Bildschirm.h"
 #include "dialogs/Hilfedienst.h"
 #include "dialogs/Meldungsdienst.h"
 #include "dialogs/QorEinstell.h"
@@ -26,7 +27,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenu>
-#include <QScreen>
 #include <QSettings>
 #include <QVBoxLayout>
 
@@ -234,9 +234,12 @@ void TfrmQorMain::FormShow()
 void TfrmQorMain::setzeFenster()
 {
     const QPoint ort(m_einstellungen.FensterMainVonLinks, m_einstellungen.FensterMainVonOben);
-    const QScreen *bildschirm = QGuiApplication::screenAt(ort);
-    const QRect flaeche = (bildschirm ? bildschirm : QGuiApplication::primaryScreen())->availableGeometry();
-    resize(width(), Fensterhoehe(m_einstellungen.FensterMainHoehe, MindestHoehe, flaeche));
+    const QRect flaeche = VerfuegbareFlaeche(ort);
+    // The stored height is the window's inside; with its frame it has to fit the screen. The
+    // frame is known once the window exists on the platform (under X11 only once it is mapped).
+    create();
+    const int rahmen = frameGeometry().height() - height();
+    resize(width(), Fensterhoehe(m_einstellungen.FensterMainHoehe, MindestHoehe, flaeche.adjusted(0, 0, 0, -rahmen)));
     move(Fensterposition(ort, frameGeometry().size(), flaeche));
 }
 

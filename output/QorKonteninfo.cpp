@@ -1,7 +1,9 @@
 #include "output/QorKonteninfo.h"
 
 #include "core/Einstellungen.h"
+#include "core/Fensterlage.h"
 #include "core/KassenbuchDokument.h"
+#include "dialogs/Bildschirm.h"
 #include "dialogs/Dateidialogdienst.h"
 #include "dialogs/Hilfedienst.h"
 #include "dialogs/Meldungsdienst.h"
@@ -308,8 +310,13 @@ void TfrmQorKonteninfo::showEvent(QShowEvent *ereignis)
 
 void TfrmQorKonteninfo::FormShow()
 {
-    move(m_einstellungen.FensterKonteninfoVonLinks, m_einstellungen.FensterKonteninfoVonOben);
-    resize(width(), std::max(m_einstellungen.FensterKonteninfoHoehe, minimumHeight()));
+    // A stored place off every screen (another display, damaged settings) is brought onto one.
+    const QPoint ort(m_einstellungen.FensterKonteninfoVonLinks, m_einstellungen.FensterKonteninfoVonOben);
+    const QRect flaeche = VerfuegbareFlaeche(ort);
+    const int rahmen = frameGeometry().height() - height();
+    resize(width(), Kern::Fensterhoehe(m_einstellungen.FensterKonteninfoHoehe, minimumHeight(),
+                                       flaeche.adjusted(0, 0, 0, -rahmen)));
+    move(Kern::Fensterposition(ort, frameGeometry().size(), flaeche));
     passeSpaltenAn();
 }
 

@@ -8,9 +8,10 @@ PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-translat
           qt6-qpa-plugins libgl-dev libbenchmark-dev poppler-utils fonts-dejavu-core
           qt6-svg-dev libqt6svg6 rapidjson-dev fonts-liberation2)
 
-install_missing() {
+# Installs those of the given Debian packages that are missing.
+install_packages() {
   local missing=()
-  for p in "${PACKAGES[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   if [ ${#missing[@]} -gt 0 ]; then
@@ -20,6 +21,11 @@ install_missing() {
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
   fi
+}
+
+# What the program and its tests need.
+install_missing() {
+  install_packages "${PACKAGES[@]}"
 }
 
 # configure: the build folder for a Release build; QORVIK_WERROR=ON in the environment makes

@@ -137,9 +137,9 @@ void TestKassenbuchDatei::generationen_data()
 
     QTest::newRow("7: year and text beginning with U+FEFF keep it")
         << QByteArray("Qorvik<#Ver.12.0#>\r\nKasse\r\n\xEF\xBB\xBF" "2025\r\n0,00\r\nEUR\r\n1000\r\nK\r\n1\r\n")
-               + Tastenzeilen(24, false) + "S;1,00;;05.01.;\xEF\xBB\xBFVerkauf\r\n"
+               + Tastenzeilen(24, false) + "S;1,00;;05.01.;\xEF\xBB\xBF\xEF\xBB\xBFVerkauf\r\n"
         << 7 << QStringList{"Kasse", u"\uFEFF2025"_qs, "0,00", "EUR", "1000", "K"} << 1 << true
-        << QStringList{"+|4930|Porto", "-||", lang30} << QStringList{u"1|1,00|||1,00|05.01.|\uFEFFVerkauf"_qs};
+        << QStringList{"+|4930|Porto", "-||", lang30} << QStringList{u"1|1,00|||1,00|05.01.|\uFEFF\uFEFFVerkauf"_qs};
 
     QTest::newRow("7: numbers past the largest 32-bit number")
         << QByteArray("Qorvik<#Ver.12.0#>\r\nKasse\r\n2025\r\n0,00\r\nEUR\r\n1000\r\nK\r\n2147483647\r\n")
@@ -405,6 +405,15 @@ void TestKassenbuchDatei::defekteDatei_data()
     QTest::newRow("balance below what a Betrag holds")
         << gen7 + "H;922.337.203.685.477,00;8400;01.01.;a\r\nH;101,00;8400;01.01.;b\r\n"
         << u"Zeile 34: Der Bestand wird größer, als das Programm führen kann."_qs << false;
+    // Old generations keep the balances of the file, but saving computes them from the amounts.
+    QTest::newRow("generation 2, amounts beyond what a Betrag holds")
+        << QByteArray("Kasse\r\n2025\r\n0,00\r\n922.337.203.685.477,00\r\n\r\n\r\n1,00\r\n01.01.\r\na\r\n"
+                      "1,00\r\n\r\n\r\n2,00\r\n01.01.\r\nb\r\n")
+        << u"Zeile 10: Der Bestand wird größer, als das Programm führen kann."_qs << false;
+    QTest::newRow("generation 1, expenses beyond what a Betrag holds")
+        << QByteArray("Kasse\r\n2025\r\n 0\r\n-92233720368547700\r\n\r\n0\r\n0101\r\na\r\n"
+                      "-100\r\n\r\n0\r\n0101\r\nb\r\n")
+        << u"Zeile 9: Der Bestand wird größer, als das Programm führen kann."_qs << false;
     QTest::newRow("generation 2, income and expense in one booking")
         << QByteArray("Kasse\r\n2025\r\n5,00\r\n1,00\r\n5,00\r\n\r\n1,00\r\n01.01.\r\nx\r\n")
         << QStringLiteral("Zeile 5: Die Buchung hat eine Einnahme und eine Ausgabe.") << false;

@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QTemporaryDir>
 
+#include <limits>
+
 using namespace Kern;
 
 namespace {
@@ -42,6 +44,8 @@ private slots:
     void zuletztGeoeffnetLeeren();
     void beenden_data();
     void beenden();
+    void beschaedigteLage_data();
+    void beschaedigteLage();
 
 private:
     QTemporaryDir m_tmp;
@@ -112,6 +116,32 @@ void TestStart::schreibenUndLesen()
     // Amounts typed as cents, and a new book in the working folder.
     QCOMPARE(w.nedEin()->Matrix(), QStringLiteral("99999999"));
     QCOMPARE(w.buch().Ordner, MitSchraegstrich(m_tmp.path()));
+}
+
+void TestStart::beschaedigteLage_data()
+{
+    QTest::addColumn<int>("wert"); // left, top and height as stored
+    QTest::newRow("largest integers") << std::numeric_limits<int>::max();
+    QTest::newRow("smallest integers") << std::numeric_limits<int>::min();
+}
+
+void TestStart::beschaedigteLage()
+{
+    // Damaged settings: the window and its entry row come up whole on the screen all the same.
+    QFETCH(int, wert);
+    {
+        QSettings store = einstellungen();
+        for (const char *name : {"Position/FensterMainVonLinks", "Position/FensterMainVonOben", "Position/FensterMainHoehe"})
+            store.setValue(QLatin1String(name), wert);
+    }
+    Testfenster w;
+    const QRect flaeche = w->screen()->availableGeometry();
+    QVERIFY2(flaeche.contains(w->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                  .arg(w->x())
+                                                                  .arg(w->y())
+                                                                  .arg(w->width())
+                                                                  .arg(w->height())));
+    QVERIFY(flaeche.contains(w.ediText()->mapToGlobal(QPoint(0, 0))));
 }
 
 void TestStart::zuletztGeoeffnet()

@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <limits>
+
 using namespace Kern;
 
 namespace {
@@ -55,6 +57,8 @@ private slots:
     void druckKopf();
     void druckenImFenster();
     void position();
+    void positionAusserhalb_data();
+    void positionAusserhalb();
     void hilfe();
 
 private:
@@ -365,6 +369,30 @@ void TestKonteninfo::position()
     QVERIFY(!m_fenster->isVisible());
     QCOMPARE(m_einstellungen.FensterKonteninfoHoehe, 300);
     QCOMPARE(m_einstellungen.FensterKonteninfoVonLinks, m_fenster->x());
+}
+
+void TestKonteninfo::positionAusserhalb_data()
+{
+    QTest::addColumn<int>("wert"); // left, top and height as stored
+    QTest::newRow("largest integers") << std::numeric_limits<int>::max();
+    QTest::newRow("smallest integers") << std::numeric_limits<int>::min();
+}
+
+void TestKonteninfo::positionAusserhalb()
+{
+    // Damaged settings: the window comes up whole on the screen all the same.
+    QFETCH(int, wert);
+    m_einstellungen.FensterKonteninfoVonLinks = wert;
+    m_einstellungen.FensterKonteninfoVonOben = wert;
+    m_einstellungen.FensterKonteninfoHoehe = wert;
+    zeige();
+    const QRect flaeche = m_fenster->screen()->availableGeometry();
+    QVERIFY2(flaeche.contains(m_fenster->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(m_fenster->x())
+                            .arg(m_fenster->y())
+                            .arg(m_fenster->width())
+                            .arg(m_fenster->height())));
 }
 
 void TestKonteninfo::hilfe()
