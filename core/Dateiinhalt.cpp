@@ -1,5 +1,7 @@
 #include "core/Dateiinhalt.h"
 
+#include "core/Grossseiten.h"
+
 #include <QFile>
 #include <QHashFunctions>
 
@@ -64,6 +66,7 @@ TDateiErgebnis TDateiinhalt::Lies(const QString &pfad, const QString &anzeigenam
         if (seiten == MAP_FAILED) {
             ergebnis = Fehlschlag(Lesefehler(anzeigename));
         } else {
+            GrosseSeitenErbitten(seiten, size_t(info.st_size));
             char *ziel = static_cast<char *>(seiten);
             qsizetype gelesen = 0;
             while (gelesen < info.st_size) {

@@ -3,6 +3,7 @@
 #include "core/Codepage.h"
 #include "core/Dateischreiber.h"
 #include "core/Dateigeneration.h"
+#include "core/Grossseiten.h"
 #include "core/Tastenbelegung.h"
 #include "core/Textzeilen.h"
 
@@ -70,8 +71,9 @@ QString OhneFeldtrenner(QString text)
 constexpr qint64 NummerGrenze = std::numeric_limits<qint32>::max();
 constexpr qint64 CentGrenze = std::numeric_limits<qint64>::max() / 100;
 
-// Dates and accounts repeat through a journal: equal texts share one string, which spares an
-// allocation per booking and field. The number of texts kept is bounded.
+// Dates, accounts and most booking texts (those of the function keys) repeat through a journal:
+// equal texts share one string, which spares an allocation per booking and field. The number of
+// texts kept is bounded.
 class Textvorrat
 {
 public:
@@ -134,7 +136,10 @@ private:
     TDateiinhalt &m_inhalt;
     Zeilenleser m_zeilen;
     Betrag m_bestand = 0;
-    Textvorrat m_vorrat;
+    // One store per field, so that many different texts do not crowd out the dates and accounts.
+    Textvorrat m_konten;
+    Textvorrat m_daten;
+    Textvorrat m_texte;
     QString m_meldung;
 };
 
@@ -242,9 +247,9 @@ bool Buchleser::buchungSechsZeilen()
     TBuchung b;
     b.Einnahme = !einnahmen.isEmpty();
     b.Wert = BetragAus(b.Einnahme ? einnahmen : ausgaben);
-    b.Konto = OhneFeldtrenner(m_vorrat.text(m_zeilen.naechste()));
+    b.Konto = OhneFeldtrenner(m_konten.text(m_zeilen.naechste()));
     b.Bestand = BetragAus(m_zeilen.naechste());
-    b.Datum = OhneFeldtrenner(m_vorrat.text(m_zeilen.naechste()));
+    b.Datum = OhneFeldtrenner(m_daten.text(m_zeilen.naechste()));
     b.Text = text();
     if (!summiere(b, zeile))
         return false;
@@ -286,9 +291,9 @@ bool Buchleser::buchungszeile()
     if (m_bestand < 0)
         m_buch.Minuswarnung = false;
     b.Bestand = m_bestand;
-    b.Konto = m_vorrat.text(felder[2]);
-    b.Datum = m_vorrat.text(felder[3]);
-    b.Text = Utf8Text(felder[4]);
+    b.Konto = m_konten.text(felder[2]);
+    b.Datum = m_daten.text(felder[3]);
+    b.Text = m_texte.text(felder[4]);
     haengeAn(std::move(b));
     return true;
 }
@@ -335,8 +340,11 @@ bool Buchleser::lies(const QString &programmordner)
         tasten();
 
     m_bestand = m_buch.Anfangsbestand;
-    if (m_generation >= 5) // about one line per booking: room for all of them at once
+    if (m_generation >= 5) {
+        // About one line per booking: room for all of them at once.
         m_buch.Buchungen.reserve(m_zeilen.restlicheZeilenende());
+        GrosseSeitenErbitten(m_buch.Buchungen.data(), size_t(m_buch.Buchungen.capacity()) * sizeof(TBuchung));
+    }
     while (!m_zeilen.amEnde()) {
         const bool ok = m_generation == 1   ? buchungGeneration1()
                         : m_generation <= 4 ? buchungSechsZeilen()
