@@ -1,5 +1,6 @@
 #include "dialogs/Meldungsdienst.h"
 
+#include <QAbstractButton>
 #include <QGridLayout>
 #include <QSpacerItem>
 
@@ -8,6 +9,9 @@ QMessageBox::StandardButton DialogMeldungsdienst::zeige(const TMeldung &meldung)
     QMessageBox box(meldung.Symbol, meldung.Titel, meldung.Ueberschrift, meldung.Knoepfe, m_eltern);
     // The texts carry CR LF line breaks; Qt wants plain LF.
     box.setInformativeText(QString(meldung.Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    for (auto it = meldung.Beschriftungen.cbegin(); it != meldung.Beschriftungen.cend(); ++it)
+        if (QAbstractButton *knopf = box.button(it.key()))
+            knopf->setText(it.value());
     box.setDefaultButton(meldung.Vorgabe);
     box.setTextFormat(Qt::PlainText);
     // Without a minimum width Qt makes short messages so narrow that even one sentence wraps.
