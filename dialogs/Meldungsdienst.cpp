@@ -1,6 +1,8 @@
 #include "dialogs/Meldungsdienst.h"
 
+#include <QAbstractButton>
 #include <QGridLayout>
+#include <QIcon>
 #include <QSpacerItem>
 
 QMessageBox::StandardButton DialogMeldungsdienst::zeige(const TMeldung &meldung)
@@ -8,6 +10,15 @@ QMessageBox::StandardButton DialogMeldungsdienst::zeige(const TMeldung &meldung)
     QMessageBox box(meldung.Symbol, meldung.Titel, meldung.Ueberschrift, meldung.Knoepfe, m_eltern);
     // The texts carry CR LF line breaks; Qt wants plain LF.
     box.setInformativeText(QString(meldung.Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    // A button with a label of its own drops the picture of the standard meaning (a folder on
+    // "Open"); one whose label is the platform's anyway stays as it is.
+    for (auto it = meldung.Beschriftungen.cbegin(); it != meldung.Beschriftungen.cend(); ++it) {
+        QAbstractButton *knopf = box.button(it.key());
+        if (knopf && knopf->text() != it.value()) {
+            knopf->setText(it.value());
+            knopf->setIcon(QIcon());
+        }
+    }
     box.setDefaultButton(meldung.Vorgabe);
     box.setTextFormat(Qt::PlainText);
     // Without a minimum width Qt makes short messages so narrow that even one sentence wraps.

@@ -3,6 +3,7 @@
 // heading "Achtung", an icon, standard buttons with a preset one, and the text. Tests replace it by
 // a recorder that answers from a script.
 
+#include <QMap>
 #include <QMessageBox>
 #include <QString>
 
@@ -14,6 +15,10 @@ struct TMeldung
     QMessageBox::StandardButtons Knoepfe = QMessageBox::Ok;
     QMessageBox::StandardButton Vorgabe = QMessageBox::Ok;
     QString Text;
+    // Labels of their own for some of the buttons, where Ja and Nein would not say what happens
+    // ("Trotzdem öffnen" on Ignore). The caller still gets the standard button pressed. (Braced, so
+    // that a message given as a list of the fields above stays complete.)
+    QMap<QMessageBox::StandardButton, QString> Beschriftungen{};
 };
 
 class Meldungsdienst

@@ -130,3 +130,52 @@ TMeldung UeberschreibenFrage(const QString &pfad)
                      + QStringLiteral(" ist bereits vorhanden.\r\n\r\nSoll die Datei überschrieben werden?"),
                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
 }
+
+namespace {
+
+// Who has the book open, one line each for what the lock file tells.
+QString Inhabertext(const std::optional<TSperrinhaber> &inhaber)
+{
+    if (!inhaber)
+        return QStringLiteral("Wer sie geöffnet hat, lässt sich nicht feststellen.");
+    QStringList zeilen;
+    if (!inhaber->Benutzer.isEmpty())
+        zeilen << QStringLiteral("Benutzer: ") + inhaber->Benutzer;
+    if (!inhaber->Rechner.isEmpty())
+        zeilen << QStringLiteral("Rechner: ") + inhaber->Rechner;
+    QString prozess = QStringLiteral("Prozess: ") + QString::number(inhaber->Prozess);
+    if (!inhaber->Programm.isEmpty())
+        prozess += QStringLiteral(" (") + inhaber->Programm + u')';
+    zeilen << prozess;
+    if (inhaber->Seit.isValid())
+        zeilen << QStringLiteral("Geöffnet seit: ") + inhaber->Seit.toString(QStringLiteral("dd.MM.yyyy, HH:mm"))
+                      + QStringLiteral(" Uhr");
+    return zeilen.join(QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+TMeldung GeoeffnetFrage(const QString &pfad, const std::optional<TSperrinhaber> &inhaber)
+{
+    TMeldung frage = Frage(QStringLiteral("Öffnen"),
+                           QStringLiteral("Die Datei ") + pfad + QStringLiteral(" ist bereits geöffnet.\r\n\r\n")
+                               + Inhabertext(inhaber)
+                               + QStringLiteral("\r\n\r\nSchreibgeschützt geöffnet kann das Kassenbuch nur unter "
+                                                "einem anderen Namen gespeichert werden. Wenn Sie es trotzdem "
+                                                "öffnen, können beim Speichern Änderungen aus dem anderen Fenster "
+                                                "verloren gehen."),
+                           SchreibgeschuetztOeffnen | TrotzdemOeffnen | QMessageBox::Cancel, SchreibgeschuetztOeffnen);
+    frage.Beschriftungen = {{SchreibgeschuetztOeffnen, QStringLiteral("Schreibgeschützt öffnen")},
+                            {TrotzdemOeffnen, QStringLiteral("Trotzdem öffnen")},
+                            {QMessageBox::Cancel, QStringLiteral("Abbrechen")}};
+    return frage;
+}
+
+TMeldung GeoeffnetSpeichernMeldung(const QString &pfad, const std::optional<TSperrinhaber> &inhaber)
+{
+    return Warnmeldung(QStringLiteral("Speichern"),
+                       QStringLiteral("Die Datei ") + pfad + QStringLiteral(" ist gerade geöffnet.\r\n\r\n")
+                           + Inhabertext(inhaber)
+                           + QStringLiteral("\r\n\r\nSolange sie dort geöffnet ist, kann sie nicht überschrieben "
+                                            "werden. Bitte speichern Sie das Kassenbuch unter einem anderen Namen."));
+}

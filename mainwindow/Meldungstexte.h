@@ -2,7 +2,10 @@
 // The messages of the main window: caption, icon, buttons and text of each, in one place.
 
 #include "core/Buchungsregeln.h"
+#include "core/Sperrdatei.h"
 #include "dialogs/Meldungsdienst.h"
+
+#include <optional>
 
 // A refused booking (or the earlier-month question): the message, and whether the focus then goes
 // to the date field (else to the income field).
@@ -26,3 +29,10 @@ TMeldung SpeichernFrage();
 TMeldung UeberschreibenFrage(const QString &pfad);
 // The file changed on disk since it was read: overwrite it? Ja, Nein (preset).
 TMeldung FremdGeaendertFrage(const QString &pfad);
+
+// The book is open elsewhere: open it read-only (preset), open it anyway, or leave it.
+constexpr QMessageBox::StandardButton SchreibgeschuetztOeffnen = QMessageBox::Open;
+constexpr QMessageBox::StandardButton TrotzdemOeffnen = QMessageBox::Ignore;
+TMeldung GeoeffnetFrage(const QString &pfad, const std::optional<Kern::TSperrinhaber> &inhaber);
+// Saving onto a book that is open elsewhere is refused.
+TMeldung GeoeffnetSpeichernMeldung(const QString &pfad, const std::optional<Kern::TSperrinhaber> &inhaber);

@@ -182,7 +182,8 @@ QMessageBox::StandardButton TfrmQorMain::Melde(const TMeldung &meldung)
 
 QString TfrmQorMain::Fenstertitel() const
 {
-    return m_programmtitel + QStringLiteral("  -  ") + m_dokument.Buch().Dateiname;
+    return m_programmtitel + QStringLiteral("  -  ") + m_dokument.Buch().Dateiname
+           + (m_schreibgeschuetzt ? QStringLiteral(" (schreibgeschützt)") : QString());
 }
 
 bool TfrmQorMain::numKontoKeyDown(int taste, Qt::KeyboardModifiers modifiers)
@@ -268,6 +269,9 @@ void TfrmQorMain::closeEvent(QCloseEvent *event)
         return;
     }
     FormClose();
+    // The book is no longer open here. (A window destroyed without closing drops its lock with
+    // the window.)
+    m_sperre.reset();
     event->accept();
 }
 

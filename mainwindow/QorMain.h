@@ -5,6 +5,7 @@
 
 #include "core/Einstellungen.h"
 #include "core/KassenbuchDokument.h"
+#include "core/Sperrdatei.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -51,6 +52,7 @@ public:
     void FormClose();
 
     // Opens a book file; a missing file is ignored, one that cannot be read leaves everything as it was.
+    // A book open elsewhere is opened read-only, anyway, or not at all, as the user chooses.
     void Oeffne(const QString &pfad);
     // True when the open book may be dropped: a pending header edit taken over, a booking typed
     // but not booked dropped on request, the book unchanged, saved or dropped on request.
@@ -101,6 +103,14 @@ private:
     void A_DatExportierenExecute();
     void A_BuchKonteninfoExecute();
     void speichere();
+    // The lock for a book about to be opened: taken, or on a book open elsewhere the user's choice.
+    // False when the user leaves the book closed; sperre stays empty when no lock was taken.
+    bool sperreZumOeffnen(const QString &pfad, std::unique_ptr<Kern::TSperrdatei> &sperre, bool &schreibgeschuetzt);
+    // True when this window holds the lock of the book at pfad.
+    bool haeltSperre(const QString &pfad) const;
+    // Takes the lock of the open book after a save, when it has none yet (opened anyway while
+    // another had it, who has closed it since).
+    void sperreNachholen();
     // A new book in the window: caption, an empty entry row, the name field to fill in first.
     void zeigeNeuesBuch();
     // Shows the settings dialog; after Ok applies what steers the window's own fields.
@@ -121,6 +131,11 @@ private:
     Dateidialogdienst *m_dateidialoge;
     Hilfedienst *m_hilfe;
     QString m_programmtitel;
+    // The lock of the open book's file; empty for a new book, a book opened read-only or anyway,
+    // and a book in a folder where no lock file can be made.
+    std::unique_ptr<Kern::TSperrdatei> m_sperre;
+    // Opened read-only because it is open elsewhere: saved only under another name.
+    bool m_schreibgeschuetzt = false;
     bool m_angezeigt = false;
 
     JournalModel *m_journal;

@@ -10,6 +10,18 @@
 #include <QStringList>
 #include <QVector>
 
+// A scripted answer to a message: a standard button, or the label of one of the message's buttons
+// that carry their own ("Trotzdem öffnen").
+struct TSkriptantwort
+{
+    TSkriptantwort(QMessageBox::StandardButton knopf) : Knopf(knopf) {}
+    TSkriptantwort(const QString &beschriftung) : Beschriftung(beschriftung) {}
+    TSkriptantwort(const char *beschriftung) : Beschriftung(QString::fromUtf8(beschriftung)) {}
+
+    QMessageBox::StandardButton Knopf = QMessageBox::NoButton;
+    QString Beschriftung;
+};
+
 // Records every message and answers from a script; without a scripted answer the preset button.
 class AufzeichnenderMeldungsdienst : public Meldungsdienst
 {
@@ -17,7 +29,18 @@ public:
     QMessageBox::StandardButton zeige(const TMeldung &meldung) override
     {
         Meldungen.append(meldung);
-        return Antworten.isEmpty() ? meldung.Vorgabe : Antworten.takeFirst();
+        if (Antworten.isEmpty())
+            return meldung.Vorgabe;
+        const TSkriptantwort antwort = Antworten.takeFirst();
+        if (antwort.Beschriftung.isEmpty())
+            return antwort.Knopf;
+        const QMessageBox::StandardButton knopf =
+            meldung.Beschriftungen.key(antwort.Beschriftung, QMessageBox::NoButton);
+        // A script that presses a button the message does not have is a broken test.
+        if (knopf == QMessageBox::NoButton || !(meldung.Knoepfe & knopf))
+            qFatal("the message \"%s\" has no button \"%s\"", qPrintable(meldung.Titel),
+                   qPrintable(antwort.Beschriftung));
+        return knopf;
     }
 
     QStringList Titel() const
@@ -29,7 +52,7 @@ public:
     }
 
     QVector<TMeldung> Meldungen;
-    QList<QMessageBox::StandardButton> Antworten;
+    QList<TSkriptantwort> Antworten;
 };
 
 // Answers the file dialogs from a script; an empty answer is a cancelled dialog.

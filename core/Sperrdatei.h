@@ -1,0 +1,65 @@
+#pragma once
+// The lock of an open book: a small hidden file beside it for as long as a window has the book
+// open, so that a second window, program or user learns that it is open and by whom, instead of
+// overwriting the other's bookings. QLockFile writes it (process id, host, program); the user is
+// the owner of the lock file. A lock left behind by a process of this computer that no longer
+// runs counts as free and is taken over; a lock from another computer is never taken over, since
+// a book may stay open there for days.
+
+#include <QDateTime>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QLockFile;
+
+namespace Kern {
+
+// Who holds the lock of a book, as far as its lock file tells.
+struct TSperrinhaber
+{
+    qint64 Prozess = 0; // process id
+    QString Rechner;    // host name
+    QString Programm;   // name of the program file
+    QString Benutzer;   // owner of the lock file; empty when unknown
+    QDateTime Seit;     // when the lock was taken; invalid when unknown
+};
+
+enum class TSperrung
+{
+    Gesperrt,      // this lock holds the book now
+    Belegt,        // another process holds it, here or on another computer
+    NichtMoeglich, // no lock file can be made (a folder without write access); nobody holds one
+};
+
+// The lock file of the book at buchpfad: ".~lock.NAME#" beside it. Paths that lead to the same
+// folder (links, "..", relative paths) give the same lock file.
+QString Sperrdateiname(const QString &buchpfad);
+
+// Who holds the lock of the book at buchpfad; nothing when there is no lock file or it cannot be
+// read.
+std::optional<TSperrinhaber> Sperrinhaber(const QString &buchpfad);
+
+class TSperrdatei
+{
+public:
+    explicit TSperrdatei(const QString &buchpfad);
+    // Releases the lock.
+    ~TSperrdatei();
+    TSperrdatei(const TSperrdatei &) = delete;
+    TSperrdatei &operator=(const TSperrdatei &) = delete;
+
+    // Tries once, without waiting.
+    TSperrung Sperre();
+    void Freigeben();
+    bool Gesperrt() const;
+    // The lock file this object takes.
+    const QString &Datei() const { return m_datei; }
+
+private:
+    QString m_datei;
+    std::unique_ptr<QLockFile> m_sperre;
+};
+
+} // namespace Kern
