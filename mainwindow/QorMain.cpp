@@ -90,7 +90,7 @@ TfrmQorMain::TfrmQorMain(Meldungsdienst *meldungen, Dateidialogdienst *dateidial
     // The windows of the program, made once and then only shown and hidden.
     frmQorDruck = new TfrmQorDruck(m_dokument, m_einstellungen, *m_meldungen, *m_dateidialoge, *m_hilfe, nullptr, this);
     frmQorExport = new TfrmQorExport(m_dokument, m_einstellungen, *m_meldungen, *m_dateidialoge, *m_hilfe, this);
-    frmQorEinstell = new TfrmQorEinstell(m_einstellungen, m_dokument, *m_meldungen, *m_dateidialoge, this);
+    frmQorEinstell = new TfrmQorEinstell(m_einstellungen, m_dokument, *m_meldungen, *m_dateidialoge, *m_hilfe, this);
     frmQorKonteninfo =
         new TfrmQorKonteninfo(m_dokument, m_einstellungen, *m_meldungen, *m_dateidialoge, *m_hilfe, nullptr, this);
     frmQorKonteninfo->SetzeJournalauswahl([this] { return lvListe->AusgewaehlteZeile(); });
