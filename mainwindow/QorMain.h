@@ -25,6 +25,7 @@ class TfrmQorExport;
 class TfrmQorKonteninfo;
 class TfrmQorFtasten;
 class TfrmQorTextauswahl;
+class TfrmInfo;
 struct TMeldung;
 enum class TAktion;
 
@@ -100,6 +101,8 @@ private:
     void A_DatDruckExecute();
     void A_DatExportierenExecute();
     void A_BuchKonteninfoExecute();
+    // Shows the program information window, modally.
+    void A_HilfeInfoExecute();
     void speichere();
     // A new book in the window: caption, an empty entry row, the name field to fill in first.
     void zeigeNeuesBuch();
@@ -131,6 +134,7 @@ private:
     TfrmQorDruck *frmQorDruck;
     TfrmQorExport *frmQorExport;
     TfrmQorEinstell *frmQorEinstell;
+    TfrmInfo *frmInfo;
     TfrmQorKonteninfo *frmQorKonteninfo;
     TfrmQorFtasten *frmQorFtasten;
     TfrmQorTextauswahl *frmQorTextauswahl;
