@@ -6,6 +6,7 @@
 #include "core/Einstellungen.h"
 #include "core/KassenbuchDokument.h"
 #include "dialogs/Dateidialogdienst.h"
+#include "dialogs/Hilfedienst.h"
 #include "dialogs/Meldungsdienst.h"
 
 #include <QAction>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStyle>
 #include <QTabWidget>
@@ -30,6 +32,8 @@
 using namespace Kern;
 
 namespace {
+
+const QString HilfeThema = QStringLiteral("Hilfe/QorvikHilfe.html#DateiEinstellungen");
 
 template <class W>
 W *benannt(W *widget, const char *name)
@@ -51,15 +55,17 @@ QRadioButton *radioButton(const char *name, const QString &text)
 } // namespace
 
 TfrmQorEinstell::TfrmQorEinstell(TEinstellungen &einstellungen, KassenbuchDokument &dokument, Meldungsdienst &meldungen,
-                                 Dateidialogdienst &dateidialoge, QWidget *parent)
+                                 Dateidialogdienst &dateidialoge, Hilfedienst &hilfe, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_einstellungen(einstellungen)
     , m_dokument(dokument)
     , m_meldungen(meldungen)
     , m_dateidialoge(dateidialoge)
+    , m_hilfe(hilfe)
 {
     setObjectName(QStringLiteral("frmQorEinstell"));
     setWindowTitle(QStringLiteral("Einstellungen"));
+    setWhatsThis(HilfeThema);
     setFixedSize(510, 475);
     // White, with dark text also under a dark desktop theme.
     QPalette weiss = palette();
@@ -88,6 +94,10 @@ TfrmQorEinstell::TfrmQorEinstell(TEinstellungen &einstellungen, KassenbuchDokume
         accept();
     });
     connect(btnAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    connect(sbHilfeEinstellungen, &QToolButton::clicked, this, &TfrmQorEinstell::sbHilfeEinstellungenClick);
+    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setContext(Qt::WindowShortcut);
+    connect(f1, &QShortcut::activated, this, &TfrmQorEinstell::sbHilfeEinstellungenClick);
 }
 
 QWidget *TfrmQorEinstell::erstelleProgrammeinstellungen()
@@ -300,4 +310,9 @@ void TfrmQorEinstell::direditStartOrdnerWaehlen()
     const QString ordner = m_dateidialoge.ordner(QStringLiteral("Arbeitsordner"), start);
     if (!ordner.isEmpty())
         direditStartOrdner->setText(ordner);
+}
+
+void TfrmQorEinstell::sbHilfeEinstellungenClick()
+{
+    m_hilfe.zeige(HilfeThema);
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 class Dateidialogdienst;
+class Hilfedienst;
 class Meldungsdienst;
 class QAction;
 class QCheckBox;
@@ -33,12 +34,15 @@ class TfrmQorEinstell : public QDialog
     Q_OBJECT
 public:
     TfrmQorEinstell(Kern::TEinstellungen &einstellungen, Kern::KassenbuchDokument &dokument,
-                    Meldungsdienst &meldungen, Dateidialogdienst &dateidialoge, QWidget *parent = nullptr);
+                    Meldungsdienst &meldungen, Dateidialogdienst &dateidialoge, Hilfedienst &hilfe,
+                    QWidget *parent = nullptr);
 
     // Fills every control from the settings and the book (each time the dialog is shown).
     void FormShow();
     // Takes the values back, in the order the program relies on; the dialog then closes.
     void btnOkClick();
+    // The help button and F1: the help page at the section on the settings.
+    void sbHilfeEinstellungenClick();
 
     QTabWidget *PageControl;
     QWidget *tsProgrammeinstellungen;
@@ -83,4 +87,5 @@ private:
     Kern::KassenbuchDokument &m_dokument;
     Meldungsdienst &m_meldungen;
     Dateidialogdienst &m_dateidialoge;
+    Hilfedienst &m_hilfe;
 };

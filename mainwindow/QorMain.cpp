@@ -9,6 +9,7 @@
 #include "dialogs/Meldungsdienst.h"
 #include "dialogs/QorEinstell.h"
 #include "dialogs/QorFtasten.h"
+#include "dialogs/QorInfo.h"
 #include "dialogs/QorTextauswahl.h"
 #include "output/QorDruck.h"
 #include "output/QorExport.h"
@@ -90,7 +91,8 @@ TfrmQorMain::TfrmQorMain(Meldungsdienst *meldungen, Dateidialogdienst *dateidial
     // The windows of the program, made once and then only shown and hidden.
     frmQorDruck = new TfrmQorDruck(m_dokument, m_einstellungen, *m_meldungen, *m_dateidialoge, *m_hilfe, nullptr, this);
     frmQorExport = new TfrmQorExport(m_dokument, m_einstellungen, *m_meldungen, *m_dateidialoge, *m_hilfe, this);
-    frmQorEinstell = new TfrmQorEinstell(m_einstellungen, m_dokument, *m_meldungen, *m_dateidialoge, this);
+    frmQorEinstell = new TfrmQorEinstell(m_einstellungen, m_dokument, *m_meldungen, *m_dateidialoge, *m_hilfe, this);
+    frmInfo = new TfrmInfo(VersionsText(4), VersionsInfo(QStringLiteral("LegalCopyright")), this);
     frmQorKonteninfo =
         new TfrmQorKonteninfo(m_dokument, m_einstellungen, *m_meldungen, *m_dateidialoge, *m_hilfe, nullptr, this);
     frmQorKonteninfo->SetzeJournalauswahl([this] { return lvListe->AusgewaehlteZeile(); });
@@ -128,6 +130,7 @@ void TfrmQorMain::verbinde()
         {TAktion::DatDruck, &TfrmQorMain::A_DatDruckExecute},
         {TAktion::DatExportieren, &TfrmQorMain::A_DatExportierenExecute},
         {TAktion::BuchKonteninfo, &TfrmQorMain::A_BuchKonteninfoExecute},
+        {TAktion::HilfeInfo, &TfrmQorMain::A_HilfeInfoExecute},
     };
     for (const auto &[a, befehl] : befehle)
         connect(aktion(a), &QAction::triggered, this, befehl);
@@ -173,6 +176,11 @@ void TfrmQorMain::verbinde()
     connect(&m_dokument, &KassenbuchDokument::TastenGeaendert, frmQorTextauswahl,
             [this] { frmQorTextauswahl->ZeigeTastenbelegung(m_dokument.Buch().Funktionstasten); });
     connect(m_eingabe, &TEingabezeile::BearbeitenGewuenscht, this, &TfrmQorMain::A_BuchBearbeitenExecute);
+}
+
+void TfrmQorMain::A_HilfeInfoExecute()
+{
+    frmInfo->exec();
 }
 
 QMessageBox::StandardButton TfrmQorMain::Melde(const TMeldung &meldung)

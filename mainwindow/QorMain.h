@@ -26,6 +26,7 @@ class TfrmQorExport;
 class TfrmQorKonteninfo;
 class TfrmQorFtasten;
 class TfrmQorTextauswahl;
+class TfrmInfo;
 struct TMeldung;
 enum class TAktion;
 
@@ -102,6 +103,8 @@ private:
     void A_DatDruckExecute();
     void A_DatExportierenExecute();
     void A_BuchKonteninfoExecute();
+    // Shows the program information window, modally.
+    void A_HilfeInfoExecute();
     void speichere();
     // The lock for a book about to be opened: taken, or on a book open elsewhere the user's choice.
     // False when the user leaves the book closed; sperre stays empty when no lock was taken.
@@ -146,6 +149,7 @@ private:
     TfrmQorDruck *frmQorDruck;
     TfrmQorExport *frmQorExport;
     TfrmQorEinstell *frmQorEinstell;
+    TfrmInfo *frmInfo;
     TfrmQorKonteninfo *frmQorKonteninfo;
     TfrmQorFtasten *frmQorFtasten;
     TfrmQorTextauswahl *frmQorTextauswahl;

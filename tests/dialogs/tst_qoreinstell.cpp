@@ -41,7 +41,8 @@ struct Fixture
     KassenbuchDokument dokument;
     AufzeichnenderMeldungsdienst meldungen;
     SkriptDateidialogdienst dateidialoge;
-    TfrmQorEinstell dialog{einstellungen, dokument, meldungen, dateidialoge};
+    AufzeichnenderHilfedienst hilfe;
+    TfrmQorEinstell dialog{einstellungen, dokument, meldungen, dateidialoge, hilfe};
     QTemporaryDir ablage;
 
     explicit Fixture(bool minusbestand = false)

@@ -1,6 +1,7 @@
 // The help page: every link inside the page and every picture or file it names must exist, every
 // topic the program asks for must have its section, and nothing may lead off the machine.
 
+#include "mainwindow/Aktionen.h"
 #include "support/Testdateien.h"
 
 #include <QDir>
@@ -11,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(TAktion)
 
 namespace {
 
@@ -65,6 +68,15 @@ QStringList PruefeSeite(const QString &pfad)
     return fehler;
 }
 
+// True when the help page has a section with this id.
+bool HatAbschnitt(const QString &anker)
+{
+    const QString html = QString::fromUtf8(LiesDatei(Seite));
+    const QRegularExpression id(QString::fromLatin1("\\sid\\s*=\\s*[\"']") + QRegularExpression::escape(anker)
+                                + QString::fromLatin1("[\"']"));
+    return id.match(html).hasMatch();
+}
+
 } // namespace
 
 class TestHilfe : public QObject
@@ -92,9 +104,50 @@ private slots:
     void thema()
     {
         QFETCH(QString, anker);
-        const QString html = QString::fromUtf8(LiesDatei(Seite));
-        const QRegularExpression id(QString::fromLatin1("\\sid\\s*=\\s*[\"']") + anker + QString::fromLatin1("[\"']"));
-        QVERIFY2(id.match(html).hasMatch(), qPrintable(anker));
+        QVERIFY2(HatAbschnitt(anker), qPrintable(anker));
+    }
+
+    // The topic of each command of the main window, and its section in the page.
+    void befehl_data()
+    {
+        QTest::addColumn<TAktion>("aktion");
+        QTest::addColumn<QString>("thema");
+        const struct
+        {
+            const char *name;
+            TAktion aktion;
+            const char *anker;
+        } befehle[] = {
+            {"A_DatOeffnen", TAktion::DatOeffnen, "DateiOeffnen"},
+            {"A_DatSpeichern", TAktion::DatSpeichern, "DateiSpeichern"},
+            {"A_DatSpeichernUnter", TAktion::DatSpeichernUnter, "DateiSpeichern"},
+            {"A_DatNeu", TAktion::DatNeu, "DateiNeu"},
+            {"A_DatNeuJahr", TAktion::DatNeuJahr, "DateiNeuesJahr"},
+            {"A_DatDruck", TAktion::DatDruck, "DateiDrucken"},
+            {"A_DatExportieren", TAktion::DatExportieren, "DateiExportieren"},
+            {"A_DatEinstellungen", TAktion::DatEinstellungen, "DateiEinstellungen"},
+            {"A_DatBeenden", TAktion::DatBeenden, "DateiBeenden"},
+            {"A_BuchBearbeiten", TAktion::BuchBearbeiten, "BuchungBearbeiten"},
+            {"A_BuchLoeschen", TAktion::BuchLoeschen, "BuchungLoeschen"},
+            {"A_BuchKonteninfo", TAktion::BuchKonteninfo, "BuchungKonteninfo"},
+            {"A_TastBearbeiten", TAktion::TastBearbeiten, "TastenbelegungBearbeiten"},
+            {"A_TastImport", TAktion::TastImport, "TastenbelegungImportieren"},
+            {"A_HilfeInhalt", TAktion::HilfeInhalt, ""},
+        };
+        for (const auto &b : befehle) {
+            const QString anker = QString::fromLatin1(b.anker);
+            const QString seite = QStringLiteral("Hilfe/QorvikHilfe.html");
+            QTest::newRow(b.name) << b.aktion << (anker.isEmpty() ? seite : seite + u'#' + anker);
+        }
+    }
+
+    void befehl()
+    {
+        QFETCH(TAktion, aktion);
+        QFETCH(QString, thema);
+        QCOMPARE(TAktionen::Hilfethema(aktion), thema);
+        const QString anker = thema.section(u'#', 1);
+        QVERIFY2(anker.isEmpty() || HatAbschnitt(anker), qPrintable(anker));
     }
 
     // A page with one fault is caught, and a sound page with a picture and a second page passes.

@@ -1,0 +1,125 @@
+#include "dialogs/QorInfo.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QSvgRenderer>
+
+// The resources live in a static library: their registration has to be pulled in by name.
+static void ladeRessourcen()
+{
+    static const bool geladen = [] {
+        Q_INIT_RESOURCE(qorvik);
+        return true;
+    }();
+    Q_UNUSED(geladen);
+}
+
+namespace {
+
+constexpr int Breite = 760;
+constexpr int Hoehe = 410;
+const QColor Hintergrund(255, 114, 19);
+const QRect BildOrt(40, 65, 660, 200);
+constexpr int BandHoehe = 75;
+const QColor Band(219, 227, 226);
+// Dark text on the light band: white there could hardly be read.
+const QColor Schrift(60, 60, 60);
+constexpr int TextAbstandUnten = 8;
+constexpr int KnopfAbstandRechts = 20;
+constexpr int KnopfMindestBreite = 60;
+
+// The second line under the version: the maker's address.
+const QString Herstelleradresse = QStringLiteral("Velt · Postfach 10 01 23 · 12345 Musterstadt");
+
+template <class W>
+W *benannt(W *widget, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+void faerbe(QWidget *widget, QPalette::ColorRole rolle, const QColor &farbe)
+{
+    QPalette p = widget->palette();
+    p.setColor(rolle, farbe);
+    widget->setPalette(p);
+}
+
+// The picture drawn for the screen's pixel ratio, so that it stays sharp on a scaled screen.
+QPixmap Bild(const QSize &groesse, qreal faktor)
+{
+    ladeRessourcen();
+    QPixmap bild(groesse * faktor);
+    bild.setDevicePixelRatio(faktor);
+    bild.fill(Qt::transparent);
+    QSvgRenderer svg(QStringLiteral(":/bilder/programminfo.svg"));
+    QPainter maler(&bild);
+    svg.render(&maler, QRectF(QPointF(0, 0), QSizeF(groesse)));
+    return bild;
+}
+
+} // namespace
+
+TfrmInfo::TfrmInfo(const QString &version, const QString &copyright, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , m_version(version)
+    , m_copyright(copyright)
+{
+    setObjectName(QStringLiteral("frmInfo"));
+    setWindowTitle(QStringLiteral("Programminfo"));
+    setFixedSize(Breite, Hoehe);
+    faerbe(this, QPalette::Window, Hintergrund);
+    setAutoFillBackground(true);
+
+    imgHintergrund = benannt(new QLabel(this), "imgHintergrund");
+    imgHintergrund->setGeometry(BildOrt);
+    imgHintergrund->setPixmap(Bild(BildOrt.size(), devicePixelRatioF()));
+
+    shpFussleiste = benannt(new QFrame(this), "shpFussleiste");
+    shpFussleiste->setFrameShape(QFrame::NoFrame);
+    shpFussleiste->setGeometry(0, Hoehe - BandHoehe, Breite, BandHoehe);
+    faerbe(shpFussleiste, QPalette::Window, Band);
+    shpFussleiste->setAutoFillBackground(true);
+
+    lblCopyright = benannt(new QLabel(shpFussleiste), "lblCopyright");
+    lblCopyright->setTextFormat(Qt::PlainText);
+    lblCopyright->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    faerbe(lblCopyright, QPalette::WindowText, Schrift);
+
+    btnOk = benannt(new QPushButton(QStringLiteral("Ok"), shpFussleiste), "btnOk");
+    btnOk->setDefault(true);
+    btnOk->setMinimumWidth(KnopfMindestBreite);
+    btnOk->resize(qMax(KnopfMindestBreite, btnOk->sizeHint().width()), btnOk->sizeHint().height());
+    btnOk->move(Breite - KnopfAbstandRechts - btnOk->width(), (BandHoehe - btnOk->height()) / 2);
+    // Ok and Enter close the window, Escape too (as every dialog's cancel).
+    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TfrmInfo::showEvent(QShowEvent *event)
+{
+    // Only when the program shows the window, not when the window system restores it.
+    if (!event->spontaneous()) {
+        FormShow();
+        if (const QScreen *bildschirm = screen())
+            move(bildschirm->availableGeometry().center() - rect().center());
+    }
+    QDialog::showEvent(event);
+}
+
+void TfrmInfo::FormShow()
+{
+    lblCopyright->setText(QStringLiteral("Version ") + m_version + QStringLiteral(" – ") + m_copyright + u'\n'
+                          + Herstelleradresse);
+    lblCopyright->adjustSize();
+    // Centred in the band, its lower edge a few pixels above the band's.
+    lblCopyright->move((Breite - lblCopyright->width()) / 2,
+                       BandHoehe - TextAbstandUnten - lblCopyright->height());
+    btnOk->setFocus();
+    if (!qFuzzyCompare(imgHintergrund->pixmap().devicePixelRatio(), devicePixelRatioF()))
+        imgHintergrund->setPixmap(Bild(BildOrt.size(), devicePixelRatioF()));
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The program information window: the picture, the version with the copyright notice and the
+// maker's address, and Ok. Without border or title bar, always on top, centred on the screen.
+
+#include <QDialog>
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+class TfrmInfo : public QDialog
+{
+    Q_OBJECT
+public:
+    // version: the four-part file version ("12.0.0.1"); copyright: the maker's copyright notice.
+    TfrmInfo(const QString &version, const QString &copyright, QWidget *parent = nullptr);
+
+    // Fills the copyright label and places it in the band (each time the window is shown).
+    void FormShow();
+
+    QLabel *imgHintergrund;
+    QFrame *shpFussleiste;
+    QLabel *lblCopyright;
+    QPushButton *btnOk;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QString m_version;
+    QString m_copyright;
+};
