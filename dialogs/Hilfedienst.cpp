@@ -3,6 +3,8 @@
 #include "dialogs/Meldungsdienst.h"
 
 #include <QDesktopServices>
+#include <QShortcut>
+#include <QWidget>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -20,4 +22,12 @@ void BrowserHilfedienst::zeige(const QString &thema)
     m_meldungen.zeige(Warnmeldung(QStringLiteral("Hilfe"),
                                   QStringLiteral("Die Hilfeseite ") + pfad
                                       + QStringLiteral(" kann nicht angezeigt werden.")));
+}
+
+void Fensterhilfe(QWidget &fenster, Hilfedienst &hilfe, const QString &thema)
+{
+    fenster.setWhatsThis(thema);
+    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), &fenster);
+    f1->setContext(Qt::WindowShortcut);
+    QObject::connect(f1, &QShortcut::activated, &fenster, [&hilfe, thema] { hilfe.zeige(thema); });
 }

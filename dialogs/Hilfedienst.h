@@ -12,6 +12,10 @@ public:
 };
 
 class Meldungsdienst;
+class QWidget;
+
+// The help of a window: the topic is its context help, and F1 anywhere in it shows the topic.
+void Fensterhilfe(QWidget &fenster, Hilfedienst &hilfe, const QString &thema);
 
 // Opens the help pages of the program's folder ("Hilfe/") in the system's web browser, at the
 // section the topic names. A page or browser that cannot be reached gives a message.

@@ -22,7 +22,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QShowEvent>
 #include <QStyle>
 #include <QTabWidget>
@@ -65,7 +64,7 @@ TfrmQorEinstell::TfrmQorEinstell(TEinstellungen &einstellungen, KassenbuchDokume
 {
     setObjectName(QStringLiteral("frmQorEinstell"));
     setWindowTitle(QStringLiteral("Einstellungen"));
-    setWhatsThis(HilfeThema);
+    Fensterhilfe(*this, m_hilfe, HilfeThema);
     setFixedSize(510, 475);
     // White, with dark text also under a dark desktop theme.
     QPalette weiss = palette();
@@ -95,9 +94,6 @@ TfrmQorEinstell::TfrmQorEinstell(TEinstellungen &einstellungen, KassenbuchDokume
     });
     connect(btnAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
     connect(sbHilfeEinstellungen, &QToolButton::clicked, this, &TfrmQorEinstell::sbHilfeEinstellungenClick);
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setContext(Qt::WindowShortcut);
-    connect(f1, &QShortcut::activated, this, &TfrmQorEinstell::sbHilfeEinstellungenClick);
 }
 
 QWidget *TfrmQorEinstell::erstelleProgrammeinstellungen()

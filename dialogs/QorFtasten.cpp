@@ -7,7 +7,6 @@
 #include "dialogs/Hilfedienst.h"
 #include "dialogs/Meldungsdienst.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QCollator>
 #include <QFrame>
@@ -225,10 +224,7 @@ TfrmQorFtasten::TfrmQorFtasten(KassenbuchDokument &dokument, Meldungsdienst &mel
         btnOkClick();
         accept();
     });
-    auto *hilfeTaste = new QAction(this);
-    hilfeTaste->setShortcut(Qt::Key_F1);
-    addAction(hilfeTaste);
-    connect(hilfeTaste, &QAction::triggered, this, &TfrmQorFtasten::sbHilfeClick);
+    Fensterhilfe(*this, m_hilfe, HilfeThema);
 }
 
 void TfrmQorFtasten::showEvent(QShowEvent *event)

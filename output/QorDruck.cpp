@@ -56,7 +56,7 @@ TfrmQorDruck::TfrmQorDruck(KassenbuchDokument &dokument, TEinstellungen &einstel
     setObjectName(QStringLiteral("frmQorDruck"));
     setFixedSize(450, 315);
     Weiss(this);
-    setWhatsThis(HilfeThema);
+    Fensterhilfe(*this, m_hilfe, HilfeThema);
 
     gbDrucken = Benannt(new QGroupBox(QStringLiteral(" Kassenbuch drucken ")), "gbDrucken");
     lblVonMonat = Benannt(new QLabel, "lblVonMonat");

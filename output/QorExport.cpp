@@ -48,7 +48,7 @@ TfrmQorExport::TfrmQorExport(KassenbuchDokument &dokument, TEinstellungen &einst
     setWindowTitle(QStringLiteral("Exportieren"));
     setFixedSize(640, 370);
     Weiss(this);
-    setWhatsThis(HilfeThema);
+    Fensterhilfe(*this, m_hilfe, HilfeThema);
 
     // Months
     gbExportieren = Benannt(new QGroupBox(QStringLiteral(" Kassenbuch exportieren ")), "gbExportieren");

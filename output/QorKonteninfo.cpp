@@ -27,7 +27,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -121,7 +120,7 @@ TfrmQorKonteninfo::TfrmQorKonteninfo(KassenbuchDokument &dokument, TEinstellunge
     setObjectName(QStringLiteral("frmQorKonteninfo"));
     setWindowTitle(QStringLiteral("Konteninfo"));
     setModal(false);
-    setWhatsThis(HilfeThema);
+    Fensterhilfe(*this, m_hilfe, HilfeThema);
     Weiss(this);
 
     // Header panels in place of the list's own header.
@@ -271,9 +270,6 @@ TfrmQorKonteninfo::TfrmQorKonteninfo(KassenbuchDokument &dokument, TEinstellunge
     connect(btnVorschau, &QPushButton::clicked, this, &TfrmQorKonteninfo::btnVorschauClick);
     connect(btnSchliessen, &QPushButton::clicked, this, &QDialog::reject);
     connect(sbHilfeKonteninfo, &QToolButton::clicked, this, [this] { m_hilfe.zeige(HilfeThema); });
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setContext(Qt::WindowShortcut);
-    connect(f1, &QShortcut::activated, this, [this] { m_hilfe.zeige(HilfeThema); });
 }
 
 const QVector<TAusgabezeile> &TfrmQorKonteninfo::Zeilen() const

@@ -229,8 +229,12 @@ void TestQorDruck::vorschau()
 void TestQorDruck::hilfe()
 {
     zeige();
+    // The help button, and F1 wherever the focus is in the dialog.
     QTest::mouseClick(m_dialog->sbHilfeDrucken, Qt::LeftButton);
-    QCOMPARE(m_hilfe.Themen, QStringList{QStringLiteral("Hilfe/QorvikHilfe.html#DateiDrucken")});
+    QVERIFY(QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    const QString thema = QStringLiteral("Hilfe/QorvikHilfe.html#DateiDrucken");
+    QCOMPARE(m_hilfe.Themen, (QStringList{thema, thema}));
 }
 
 QTEST_MAIN(TestQorDruck)

@@ -257,8 +257,12 @@ void TestQorExport::ordner()
 void TestQorExport::hilfe()
 {
     zeige();
+    // The help button, and F1 wherever the focus is in the dialog.
     QTest::mouseClick(m_dialog->sbHilfe, Qt::LeftButton);
-    QCOMPARE(m_hilfe.Themen, QStringList{QStringLiteral("Hilfe/QorvikHilfe.html#DateiExportieren")});
+    QVERIFY(QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    const QString thema = QStringLiteral("Hilfe/QorvikHilfe.html#DateiExportieren");
+    QCOMPARE(m_hilfe.Themen, (QStringList{thema, thema}));
 }
 
 QTEST_MAIN(TestQorExport)
