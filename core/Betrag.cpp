@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <type_traits>
 
 namespace Kern {
 
@@ -56,26 +57,29 @@ BetragFormat::BetragFormat(const QString &muster, const QLocale &locale)
     m_dezimal = locale.decimalPoint();
 }
 
-template <typename Puffer>
-void BetragFormat::schreibe(Betrag wert, Puffer &text) const
+template <typename Zahl, typename Puffer>
+void BetragFormat::schreibe(Zahl wert, Puffer &text) const
 {
+    // The magnitude in the unsigned type of the same width; 64-bit amounts keep the fast
+    // 64-bit division.
+    __extension__ using Ohne = std::conditional_t<sizeof(Zahl) == sizeof(Betrag), quint64, unsigned __int128>;
     // Rounds half away from zero to the pattern's decimals (amounts are whole cents anyway).
     const bool negativ = wert < 0;
-    const quint64 betrag = negativ ? quint64(0) - quint64(wert) : quint64(wert);
+    const Ohne betrag = negativ ? Ohne(0) - Ohne(wert) : Ohne(wert);
     const int stellen = std::min(m_nachkomma, 4); // decimals a Betrag has
-    quint64 teiler = 10000;
+    Ohne teiler = 10000;
     for (int i = 0; i < stellen; ++i)
         teiler /= 10;
-    const quint64 einheiten = (betrag + teiler / 2) / teiler; // value in units of the last decimal
-    quint64 skala = 1;
+    const Ohne einheiten = (betrag + teiler / 2) / teiler; // value in units of the last decimal
+    Ohne skala = 1;
     for (int i = 0; i < stellen; ++i)
         skala *= 10;
-    const quint64 ganz = einheiten / skala;
-    const quint64 bruch = einheiten % skala;
+    const Ohne ganz = einheiten / skala;
+    const Ohne bruch = einheiten % skala;
 
     char ziffern[MaxGanzeStellen + 1];
     int n = 0;
-    quint64 g = ganz;
+    Ohne g = ganz;
     do {
         ziffern[n++] = char('0' + g % 10);
         g /= 10;
@@ -100,7 +104,7 @@ void BetragFormat::schreibe(Betrag wert, Puffer &text) const
     if (m_nachkomma > 0) {
         haenge(m_dezimal);
         char16_t nachkomma[4];
-        quint64 b = bruch;
+        Ohne b = bruch;
         for (int i = stellen - 1; i >= 0; --i) {
             nachkomma[i] = char16_t('0' + b % 10);
             b /= 10;
@@ -120,6 +124,13 @@ struct Stapeltext : QVarLengthArray<char16_t, 64>
 } // namespace
 
 QString BetragFormat::format(Betrag wert) const
+{
+    Stapeltext puffer;
+    schreibe(wert, puffer);
+    return puffer.sicht().toString();
+}
+
+QString BetragFormat::formatSumme(BetragSumme wert) const
 {
     Stapeltext puffer;
     schreibe(wert, puffer);

@@ -8,6 +8,8 @@
 namespace Kern {
 
 using Betrag = qint64;
+// A sum of amounts: 128 bits, so that no sum of 64-bit amounts and balances can leave its range.
+__extension__ using BetragSumme = __int128;
 
 // Keeps only "-" and the digits of an amount text and reads them as a count of cents.
 // Text that holds no readable number gives 0.
@@ -20,16 +22,17 @@ class BetragFormat
 public:
     explicit BetragFormat(const QString &muster, const QLocale &locale = QLocale());
     QString format(Betrag wert) const;
+    QString formatSumme(BetragSumme wert) const;
     // Writes the text into ziel, reusing its buffer where it can (running balances rewritten
     // in place); ziel is left alone when it already holds the text.
     void formatIn(Betrag wert, QString &ziel) const;
 
 private:
-    // Appends the text to puffer.
-    template <typename Puffer>
-    void schreibe(Betrag wert, Puffer &puffer) const;
+    // Appends the text to puffer; Zahl is Betrag or BetragSumme.
+    template <typename Zahl, typename Puffer>
+    void schreibe(Zahl wert, Puffer &puffer) const;
 
-    static constexpr int MaxGanzeStellen = 20; // digits of the largest 64-bit number
+    static constexpr int MaxGanzeStellen = 39; // digits of the largest 128-bit number
 
     QString m_praefix;        // literal text in front of the number
     QString m_tausender;      // thousands separator, empty without grouping

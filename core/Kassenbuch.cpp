@@ -76,7 +76,7 @@ QString StandardDatum(const TKassenbuch &buch, int p)
 namespace {
 
 // Sums of amounts in 128 bits, so that a sum beyond what a Betrag holds shows instead of wrapping.
-__extension__ using Breit = __int128;
+using Breit = BetragSumme;
 
 // Lowest and highest running balance after a planned change.
 struct TBestandSpanne

@@ -97,8 +97,9 @@ TDruckergebnis DruckeMonat(Druckseite &seite, const TKassenbuch &buch, int monat
     bool kopfFaellig = true;
     int seitenNr = bereich.startseite;
     Betrag bestand = bereich.startbestand;
-    Betrag einnahmen = 0;
-    Betrag ausgaben = 0;
+    // Totals in 128 bits: every balance fits a Betrag, a month's incomes need not.
+    BetragSumme einnahmen = 0;
+    BetragSumme ausgaben = 0;
     double y = 0;
     int zeilenAufSeite = 0;
     for (int j = bereich.erste; j <= bereich.letzte; ++j) {
@@ -134,8 +135,8 @@ TDruckergebnis DruckeMonat(Druckseite &seite, const TKassenbuch &buch, int monat
                     DruckLinie(seite, x, y, x, y + 8, 0.05);
                 y += 3;
                 DruckText(seite, 41, y, AusRechts, 10, QStringLiteral(" Summen"));
-                DruckText(seite, 66, y, AusRechts, 10, format.format(einnahmen));
-                DruckText(seite, 91, y, AusRechts, 10, format.format(ausgaben));
+                DruckText(seite, 66, y, AusRechts, 10, format.formatSumme(einnahmen));
+                DruckText(seite, 91, y, AusRechts, 10, format.formatSumme(ausgaben));
                 DruckText(seite, 116, y, AusRechts, 10, format.format(bestand));
                 DruckText(seite, 117, y, AusLinks, 10, buch.Waehrung + QStringLiteral(" Endbestand"));
                 y += 5;

@@ -34,9 +34,9 @@ QVector<TAusgabezeile> KontoBuchungen(const TKassenbuch &buch, const QString &ko
     return zeilen;
 }
 
-Betrag Kontosaldo(const QVector<TAusgabezeile> &zeilen)
+BetragSumme Kontosaldo(const QVector<TAusgabezeile> &zeilen)
 {
-    Betrag saldo = 0;
+    BetragSumme saldo = 0;
     for (const TAusgabezeile &b : zeilen)
         saldo += b.Vorzeichenbetrag();
     return saldo;
@@ -78,8 +78,8 @@ bool DruckeKonto(Druckseite &seite, const TKontodruck &kopf, const QVector<TAusg
     const BetragFormat format(BetragMuster);
     int seitenNr = 1;
     bool kopfFaellig = true;
-    Betrag einnahmen = 0;
-    Betrag ausgaben = 0;
+    BetragSumme einnahmen = 0;
+    BetragSumme ausgaben = 0;
     double y = 0;
     int zeilenAufSeite = 0;
     for (int j = 0; j < zeilen.size(); ++j) {
@@ -110,10 +110,10 @@ bool DruckeKonto(Druckseite &seite, const TKontodruck &kopf, const QVector<TAusg
                     DruckLinie(seite, x, y, x, y + 8, 0.05);
                 y += 3;
                 DruckText(seite, 57, y, AusRechts, 10, QStringLiteral(" Summen"));
-                DruckText(seite, 82, y, AusRechts, 10, format.format(einnahmen));
-                DruckText(seite, 107, y, AusRechts, 10, format.format(ausgaben));
+                DruckText(seite, 82, y, AusRechts, 10, format.formatSumme(einnahmen));
+                DruckText(seite, 107, y, AusRechts, 10, format.formatSumme(ausgaben));
                 DruckText(seite, 115, y, AusLinks, 10,
-                          QStringLiteral("Saldo: ") + format.format(einnahmen - ausgaben) + u' ' + kopf.Waehrung);
+                          QStringLiteral("Saldo: ") + format.formatSumme(einnahmen - ausgaben) + u' ' + kopf.Waehrung);
                 y += 5;
                 DruckLinie(seite, Links, y, Rechts, y, 0.2);
             } else {

@@ -18,8 +18,9 @@ QStringList Kontoliste(const Kern::TKassenbuch &buch, int von, int bis);
 // The bookings on exactly this account in months von to bis, in journal order.
 QVector<Kern::TAusgabezeile> KontoBuchungen(const Kern::TKassenbuch &buch, const QString &konto, int von, int bis);
 
-// Incomes minus expenses.
-Kern::Betrag Kontosaldo(const QVector<Kern::TAusgabezeile> &zeilen);
+// Incomes minus expenses, in 128 bits: the bookings of one account need not add up to what a
+// Betrag holds, even where every balance does.
+Kern::BetragSumme Kontosaldo(const QVector<Kern::TAusgabezeile> &zeilen);
 
 struct TKontodruck
 {

@@ -374,7 +374,7 @@ void TfrmQorKonteninfo::SetKontoliste(int von, int bis, QString konto)
 void TfrmQorKonteninfo::SetBuchungsliste(const QString &konto, int von, int bis)
 {
     m_modell->Setze(KontoBuchungen(m_dokument.Buch(), konto, von, bis));
-    editSaldo->setText(FormatBetrag(Kontosaldo(Zeilen()), QStringLiteral("0.00")));
+    editSaldo->setText(BetragFormat(QStringLiteral("0.00")).formatSumme(Kontosaldo(Zeilen())));
 }
 
 TKontodruck TfrmQorKonteninfo::druckkopf() const

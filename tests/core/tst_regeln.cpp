@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
+
 using namespace Kern;
 
 namespace {
@@ -90,6 +92,16 @@ private slots:
         QFETCH(QString, text);
         QCOMPARE(FormatBetrag(wert, muster), text);
         QCOMPARE(StrToBetrag(FormatBetrag(wert, muster)), wert);
+        QCOMPARE(BetragFormat(muster).formatSumme(wert), text);
+    }
+
+    void formatSumme()
+    {
+        // Sums beyond what a Betrag holds are written whole.
+        const BetragSumme doppelt = BetragSumme(std::numeric_limits<Betrag>::max()) * 2;
+        const BetragFormat format(BetragMuster);
+        QCOMPARE(format.formatSumme(doppelt), QStringLiteral("1.844.674.407.370.955,16"));
+        QCOMPARE(format.formatSumme(-doppelt), QStringLiteral("-1.844.674.407.370.955,16"));
     }
 
     void formatBetragEnglisch()

@@ -47,6 +47,7 @@ private slots:
     void kontoliste();
     void buchungen_data();
     void buchungen();
+    void saldoUeber64Bit();
     void aktivieren_data();
     void aktivieren();
     void tippen();
@@ -155,7 +156,19 @@ void TestKonteninfo::buchungen()
     for (const TAusgabezeile &z : zeilen)
         gefunden << z.Nr;
     QCOMPARE(gefunden, nummern);
-    QCOMPARE(FormatBetrag(Kontosaldo(zeilen), QStringLiteral("0.00")), saldo);
+    QCOMPARE(BetragFormat(QStringLiteral("0.00")).formatSumme(Kontosaldo(zeilen)), saldo);
+}
+
+void TestKonteninfo::saldoUeber64Bit()
+{
+    // Every balance fits, but the account's bookings add up to twice the largest amount.
+    const QString gross = QStringLiteral("922.337.203.685.477,58");
+    const TKassenbuch buch = Testbuch({QStringLiteral("S;%1;4400;01.01.;a").arg(gross),
+                                       QStringLiteral("H;%1;8400;02.01.;b").arg(gross),
+                                       QStringLiteral("S;%1;4400;03.01.;c").arg(gross)});
+    QCOMPARE(buch.Buchungen.size(), 3);
+    QCOMPARE(BetragFormat(BetragMuster).formatSumme(Kontosaldo(KontoBuchungen(buch, QStringLiteral("4400"), 1, 12))),
+             QStringLiteral("1.844.674.407.370.955,16"));
 }
 
 void TestKonteninfo::aktivieren_data()
