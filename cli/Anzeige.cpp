@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 using namespace Kern;
 
@@ -42,6 +43,20 @@ void Fuelle(TZeile &zeile, const TAusgabezeile &b, const BetragFormat &format)
     zeile[6] = b.Text;
 }
 
+// The smallest and the largest of the amounts of a column.
+struct Spanne
+{
+    bool belegt = false;
+    Betrag kleinster = 0;
+    Betrag groesster = 0;
+    void nimm(Betrag wert)
+    {
+        kleinster = belegt ? std::min(kleinster, wert) : wert;
+        groesster = belegt ? std::max(groesster, wert) : wert;
+        belegt = true;
+    }
+};
+
 } // namespace
 
 void SchreibeTabelle(std::FILE *ziel, const TKassenbuch &buch, int generation)
@@ -65,26 +80,40 @@ void SchreibeTabelle(std::FILE *ziel, const TKassenbuch &buch, int generation)
                           QStringLiteral("Text")};
     constexpr std::array<bool, Spalten> rechts = {true, true, true, false, true, false, false};
 
-    // First pass: the column widths; second pass: the rows, each written as it is made.
+    // First pass: the column widths; second pass: the rows, each written as it is made. An
+    // amount's text grows with its magnitude, so the smallest and the largest amount of a column
+    // decide its width, and the amounts are written only once.
     std::array<qsizetype, Spalten> breite{};
     for (int i = 0; i < Spalten; ++i)
         breite[i] = titel[i].size();
-    TZeile zeile;
+    std::array<Spanne, Spalten> betraege;
     for (int i = 0; i < int(buch.Buchungen.size()); ++i) {
         const TAusgabezeile b = Ausgabezeile(buch, i);
-        Fuelle(zeile, b, format);
-        for (int i = 0; i < Spalten - 1; ++i) // the last column is not padded
-            breite[i] = std::max(breite[i], zeile[i].size());
+        betraege[b.Einnahme ? 1 : 2].nimm(b.Wert);
+        betraege[4].nimm(b.Bestand);
+        for (const auto &[spalte, text] : {std::pair{0, &b.Nr}, {3, &b.Konto}, {5, &b.Datum}})
+            breite[spalte] = std::max(breite[spalte], text->size());
     }
+    for (const int spalte : {1, 2, 4})
+        if (betraege[spalte].belegt)
+            breite[spalte] = std::max({breite[spalte], format.format(betraege[spalte].kleinster).size(),
+                                       format.format(betraege[spalte].groesster).size()});
+    TZeile zeile;
 
+    // Rows are collected into pieces of some kilobytes, each written as it fills.
     QString ausgabe;
-    QByteArray bytes;
+    constexpr qsizetype Stueck = 32 * 1024;
+    ausgabe.reserve(Stueck + 1024);
+    const auto schreibeAus = [&ausgabe, ziel] {
+        const QByteArray bytes = ausgabe.toUtf8();
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), ziel);
+        ausgabe.clear();
+    };
     qsizetype breiteste = 0;
     for (const qsizetype b : breite)
         breiteste = std::max(breiteste, b);
     const QString leer(breiteste, u' ');
     const auto schreibeZeile = [&](const TZeile &z) {
-        ausgabe.clear();
         for (int i = 0; i < Spalten; ++i) {
             if (i > 0)
                 ausgabe += QLatin1String("  ");
@@ -99,8 +128,8 @@ void SchreibeTabelle(std::FILE *ziel, const TKassenbuch &buch, int generation)
         while (ausgabe.endsWith(u' '))
             ausgabe.chop(1);
         ausgabe += u'\n';
-        bytes = ausgabe.toUtf8();
-        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), ziel);
+        if (ausgabe.size() >= Stueck)
+            schreibeAus();
     };
     schreibeZeile(titel);
     for (int i = 0; i < int(buch.Buchungen.size()); ++i) {
@@ -108,6 +137,7 @@ void SchreibeTabelle(std::FILE *ziel, const TKassenbuch &buch, int generation)
         Fuelle(zeile, b, format);
         schreibeZeile(zeile);
     }
+    schreibeAus();
 }
 
 namespace {

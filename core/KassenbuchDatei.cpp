@@ -21,8 +21,6 @@ namespace Kern {
 
 namespace {
 
-const QString Zeilenende = QStringLiteral("\r\n");
-
 // StrToBetrag of an amount field taken from the raw bytes. Only "-" and ASCII digits count, and
 // no byte of a multi-byte UTF-8 character is one of them, so widening each byte is enough.
 Betrag BetragAus(QByteArrayView feld)
@@ -362,32 +360,31 @@ bool Buchleser::lies(const QString &programmordner)
 
 namespace {
 
-// The file's bytes in generation 7.
+// The file's bytes in generation 7, written as UTF-8 piece by piece.
 QByteArray Dateiinhalt(const TKassenbuch &buch)
 {
-    QString inhalt;
-    inhalt.reserve(1024 + buch.Buchungen.size() * 64);
+    QByteArray inhalt;
+    inhalt.reserve(2048 + buch.Buchungen.size() * 48);
     // Ends the line begun at anfang. A line break or a Ctrl-Z inside a text (a pasted text can
-    // hold one) would end the line or the data on reading; each becomes a blank.
+    // hold one) would end the line or the data on reading; each becomes a blank. In UTF-8 these
+    // bytes stand only for themselves.
     const auto zeileFertig = [&inhalt](qsizetype anfang) {
-        QChar *zeichen = inhalt.data();
-        for (qsizetype i = anfang; i < inhalt.size(); ++i) {
-            const char16_t c = zeichen[i].unicode();
-            if (c == u'\r' || c == u'\n' || c == u'\x1A')
-                zeichen[i] = u' ';
-        }
-        inhalt += Zeilenende;
+        char *zeichen = inhalt.data();
+        for (qsizetype i = anfang; i < inhalt.size(); ++i)
+            if (zeichen[i] == '\r' || zeichen[i] == '\n' || zeichen[i] == '\x1A')
+                zeichen[i] = ' ';
+        inhalt += "\r\n";
     };
     for (const QString &zeile :
          {Marke7, buch.Name, buch.Jahr, FormatBetrag(buch.Anfangsbestand, QStringLiteral("0.00")),
           buch.Waehrung, buch.Kontonummer, buch.Ueberschrift, QString::number(buch.Nummerierung)}) {
         const qsizetype anfang = inhalt.size();
-        inhalt += zeile;
+        HaengeUtf8(inhalt, zeile);
         zeileFertig(anfang);
     }
     for (const TFunktionstaste &taste : buch.Funktionstasten) {
         const qsizetype anfang = inhalt.size();
-        inhalt += Tastenzeile(taste);
+        HaengeUtf8(inhalt, Tastenzeile(taste));
         zeileFertig(anfang);
     }
     const BetragFormat format(BetragMuster);
@@ -395,18 +392,17 @@ QByteArray Dateiinhalt(const TKassenbuch &buch)
     for (const TBuchung &b : std::as_const(buch.Buchungen)) {
         const qsizetype anfang = inhalt.size();
         format.formatIn(b.Wert, betrag);
-        inhalt += b.Einnahme ? u'S' : u'H';
-        inhalt += u';';
-        inhalt += betrag;
-        inhalt += u';';
-        inhalt += b.Konto.contains(u';') ? OhneFeldtrenner(b.Konto) : b.Konto;
-        inhalt += u';';
-        inhalt += b.Datum.contains(u';') ? OhneFeldtrenner(b.Datum) : b.Datum;
-        inhalt += u';';
-        inhalt += b.Text;
+        inhalt += b.Einnahme ? "S;" : "H;";
+        HaengeUtf8(inhalt, betrag);
+        inhalt += ';';
+        HaengeUtf8(inhalt, b.Konto.contains(u';') ? OhneFeldtrenner(b.Konto) : b.Konto);
+        inhalt += ';';
+        HaengeUtf8(inhalt, b.Datum.contains(u';') ? OhneFeldtrenner(b.Datum) : b.Datum);
+        inhalt += ';';
+        HaengeUtf8(inhalt, b.Text);
         zeileFertig(anfang);
     }
-    return inhalt.toUtf8();
+    return inhalt;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/Textzeilen.h"
 
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <algorithm>
 #include <cstring>
@@ -57,6 +58,15 @@ QString Utf8Text(QByteArrayView bytes)
         return QString::fromUtf8(bytes);
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
     return decoder.decode(bytes);
+}
+
+void HaengeUtf8(QByteArray &ziel, QStringView text)
+{
+    QStringEncoder kodierer(QStringConverter::Utf8);
+    const qsizetype anfang = ziel.size();
+    ziel.resize(anfang + kodierer.requiredSpace(text.size()));
+    char *ende = kodierer.appendToBuffer(ziel.data() + anfang, text);
+    ziel.resize(ende - ziel.constData());
 }
 
 QStringView Trimme(QStringView text)

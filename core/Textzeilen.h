@@ -34,6 +34,9 @@ private:
 
 // The text of UTF-8 bytes, a leading U+FEFF included.
 QString Utf8Text(QByteArrayView bytes);
+// Appends text to ziel in UTF-8 without a temporary array: for writers that put together many
+// short texts.
+void HaengeUtf8(QByteArray &ziel, QStringView text);
 
 // Removes every character with a code up to 32 at both ends.
 QStringView Trimme(QStringView text);
