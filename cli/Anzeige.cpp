@@ -1,6 +1,7 @@
 #include "cli/Anzeige.h"
 
 #include "core/Ausgabezeile.h"
+#include "core/Textzeilen.h"
 
 #include <rapidjson/filewritestream.h>
 #include <rapidjson/prettywriter.h>
@@ -32,9 +33,9 @@ void Fuelle(TZeile &zeile, const TAusgabezeile &b, const BetragFormat &format)
     zeile[0] = b.Nr;
     if (b.Einnahme) {
         format.formatIn(b.Wert, zeile[1]);
-        zeile[2].clear();
+        zeile[2].resize(0);
     } else {
-        zeile[1].clear();
+        zeile[1].resize(0);
         format.formatIn(b.Wert, zeile[2]);
     }
     zeile[3] = b.Konto;
@@ -107,7 +108,7 @@ void SchreibeTabelle(std::FILE *ziel, const TKassenbuch &buch, int generation)
     const auto schreibeAus = [&ausgabe, ziel] {
         const QByteArray bytes = ausgabe.toUtf8();
         std::fwrite(bytes.constData(), 1, size_t(bytes.size()), ziel);
-        ausgabe.clear();
+        ausgabe.resize(0);
     };
     qsizetype breiteste = 0;
     for (const qsizetype b : breite)
@@ -155,8 +156,9 @@ public:
     void Feld(const char *name, const QString &wert)
     {
         m_schreiber.Key(name);
-        const QByteArray text = wert.toUtf8();
-        m_schreiber.String(text.constData(), rapidjson::SizeType(text.size()));
+        m_utf8.resize(0); // keeps the capacity, unlike clear()
+        HaengeUtf8(m_utf8, wert);
+        m_schreiber.String(m_utf8.constData(), rapidjson::SizeType(m_utf8.size()));
     }
     void Feld(const char *name, bool wert)
     {
@@ -173,6 +175,7 @@ public:
 private:
     rapidjson::StringBuffer m_puffer;
     rapidjson::Writer<rapidjson::StringBuffer> m_schreiber{m_puffer};
+    QByteArray m_utf8; // reused for every text, so a booking costs no allocation
 };
 
 } // namespace
@@ -221,15 +224,17 @@ void SchreibeJson(std::FILE *ziel, const TKassenbuch &buch, int generation)
     json.Key("Buchungen");
     json.StartArray();
     QString betrag;
+    QString bestand;
     for (int i = 0; i < int(buch.Buchungen.size()); ++i) {
         const TAusgabezeile b = Ausgabezeile(buch, i);
         format.formatIn(b.Wert, betrag);
+        format.formatIn(b.Bestand, bestand);
         objekt.Anfang();
         objekt.Feld("Nr", b.Nr);
         objekt.Feld("Einnahmen", b.Einnahme ? betrag : QString());
         objekt.Feld("Ausgaben", b.Einnahme ? QString() : betrag);
         objekt.Feld("Konto", b.Konto);
-        objekt.Feld("Bestand", format.format(b.Bestand));
+        objekt.Feld("Bestand", bestand);
         objekt.Feld("Datum", b.Datum);
         objekt.Feld("Text", b.Text);
         objekt.Ende(json);

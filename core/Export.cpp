@@ -113,7 +113,7 @@ void Exportzeilen::Zeile(const TAusgabezeile &b, QString &zeile) const
     // direction puts the cash account on the debit side of an income.
     const bool kasseSoll = !m_felder[ExSollHaben] && b.Einnahme;
 
-    zeile.clear();
+    zeile.resize(0); // keeps the buffer, unlike clear()
     bool erstes = true;
     if (m_felder[ExBuchungsnummer])
         Haenge(zeile, erstes, b.Nr);
@@ -162,7 +162,7 @@ bool SchreibeExport(QIODevice &ziel, const TKassenbuch &buch, const TExportauswa
         if (puffer.size() >= Stueck) {
             if (ziel.write(puffer) != puffer.size())
                 return false;
-            puffer.clear();
+            puffer.resize(0);
         }
     }
     return ziel.write(puffer) == puffer.size();

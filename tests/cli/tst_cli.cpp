@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -489,6 +490,11 @@ void TestCli::besondereDateien()
         QCOMPARE(::write(fd, Buch(7).constData(), size_t(Buch(7).size())), ssize_t(Buch(7).size()));
         ::close(fd);
     }
+    // QTemporaryDir cannot remove names that are not UTF-8: they go by their bytes first.
+    const auto aufraeumen = qScopeGuard([&] {
+        ::unlink(ungueltig.constData());
+        ::rmdir((QFile::encodeName(ordner.path()) + "/ex\xFF").constData());
+    });
     const QStringList vorher = QDir(ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
     QProcess prozess;
