@@ -46,6 +46,7 @@ constexpr int MindestHoehe = 580;
 TfrmQorMain::TfrmQorMain(Meldungsdienst *meldungen, Dateidialogdienst *dateidialoge, Hilfedienst *hilfe,
                          QWidget *parent)
     : QMainWindow(parent)
+    , m_sperre([this](const TMeldung &meldung) { return Melde(meldung); })
 {
     setObjectName(QStringLiteral("frmQorMain"));
     if (!meldungen)
@@ -191,7 +192,7 @@ QMessageBox::StandardButton TfrmQorMain::Melde(const TMeldung &meldung)
 QString TfrmQorMain::Fenstertitel() const
 {
     return m_programmtitel + QStringLiteral("  -  ") + m_dokument.Buch().Dateiname
-           + (m_schreibgeschuetzt ? QStringLiteral(" (schreibgeschützt)") : QString());
+           + (m_sperre.Schreibgeschuetzt() ? QStringLiteral(" (schreibgeschützt)") : QString());
 }
 
 bool TfrmQorMain::numKontoKeyDown(int taste, Qt::KeyboardModifiers modifiers)
@@ -279,7 +280,7 @@ void TfrmQorMain::closeEvent(QCloseEvent *event)
     FormClose();
     // The book is no longer open here. (A window destroyed without closing drops its lock with
     // the window.)
-    m_sperre.reset();
+    m_sperre.Loese();
     event->accept();
 }
 

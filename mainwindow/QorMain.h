@@ -5,7 +5,7 @@
 
 #include "core/Einstellungen.h"
 #include "core/KassenbuchDokument.h"
-#include "core/Sperrdatei.h"
+#include "mainwindow/Buchsperre.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -106,14 +106,6 @@ private:
     // Shows the program information window, modally.
     void A_HilfeInfoExecute();
     void speichere();
-    // The lock for a book about to be opened: taken, or on a book open elsewhere the user's choice.
-    // False when the user leaves the book closed; sperre stays empty when no lock was taken.
-    bool sperreZumOeffnen(const QString &pfad, std::unique_ptr<Kern::TSperrdatei> &sperre, bool &schreibgeschuetzt);
-    // True when this window holds the lock of the book at pfad.
-    bool haeltSperre(const QString &pfad) const;
-    // Takes the lock of the open book after a save, when it has none yet (opened anyway while
-    // another had it, who has closed it since).
-    void sperreNachholen();
     // A new book in the window: caption, an empty entry row, the name field to fill in first.
     void zeigeNeuesBuch();
     // Shows the settings dialog; after Ok applies what steers the window's own fields.
@@ -134,11 +126,7 @@ private:
     Dateidialogdienst *m_dateidialoge;
     Hilfedienst *m_hilfe;
     QString m_programmtitel;
-    // The lock of the open book's file; empty for a new book, a book opened read-only or anyway,
-    // and a book in a folder where no lock file can be made.
-    std::unique_ptr<Kern::TSperrdatei> m_sperre;
-    // Opened read-only because it is open elsewhere: saved only under another name.
-    bool m_schreibgeschuetzt = false;
+    TBuchsperre m_sperre;
     bool m_angezeigt = false;
 
     JournalModel *m_journal;

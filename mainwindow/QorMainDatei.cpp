@@ -5,7 +5,6 @@
 
 #include "core/Dateiinhalt.h"
 #include "core/Programmordner.h"
-#include "core/Sperrdatei.h"
 #include "dialogs/Dateidialogdienst.h"
 #include "dialogs/Meldungsdienst.h"
 #include "dialogs/QorEinstell.h"
@@ -65,61 +64,15 @@ bool TfrmQorMain::SpeichernCheck()
     return antwort == QMessageBox::No;
 }
 
-bool TfrmQorMain::haeltSperre(const QString &pfad) const
-{
-    return m_sperre && m_sperre->Datei() == Sperrdateiname(pfad);
-}
-
-bool TfrmQorMain::sperreZumOeffnen(const QString &pfad, std::unique_ptr<TSperrdatei> &sperre,
-                                   bool &schreibgeschuetzt)
-{
-    // Only a file gets a lock; anything else fails to open and says so.
-    if (!QFileInfo(pfad).isFile())
-        return true;
-    auto neu = std::make_unique<TSperrdatei>(pfad);
-    switch (neu->Sperre()) {
-    case TSperrung::Gesperrt:
-        sperre = std::move(neu);
-        return true;
-    case TSperrung::NichtMoeglich:
-        // A folder without write access: the book opens as ever, only without a lock.
-        return true;
-    case TSperrung::Belegt:
-        break;
-    }
-    switch (Melde(GeoeffnetFrage(pfad, Sperrinhaber(pfad)))) {
-    case SchreibgeschuetztOeffnen:
-        schreibgeschuetzt = true;
-        return true;
-    case TrotzdemOeffnen:
-        // The other's lock stays his; the check before saving still guards his changes.
-        return true;
-    default:
-        return false;
-    }
-}
-
-void TfrmQorMain::sperreNachholen()
-{
-    if (m_sperre || m_schreibgeschuetzt)
-        return;
-    auto neu = std::make_unique<TSperrdatei>(m_dokument.Buch().Ordner + m_dokument.Buch().Dateiname);
-    if (neu->Sperre() == TSperrung::Gesperrt)
-        m_sperre = std::move(neu);
-}
-
 void TfrmQorMain::Oeffne(const QString &pfad)
 {
     // A book that is not there is passed over; anything else there (a folder, a device, a name
     // that lost bytes on its way) is tried and gets its message.
     if (!QFileInfo::exists(pfad) && !NameVerloren(pfad))
         return;
-    // The lock comes first, so that nobody writes the book between reading and locking it. The
-    // book this window holds already keeps its lock.
-    const bool eigeneSperre = haeltSperre(pfad);
-    std::unique_ptr<TSperrdatei> sperre;
-    bool schreibgeschuetzt = false;
-    if (!eigeneSperre && !sperreZumOeffnen(pfad, sperre, schreibgeschuetzt))
+    // The lock comes first, so that nobody writes the book between reading and locking it.
+    std::optional<TBuchsperre::TWahl> sperre = m_sperre.ZumOeffnen(pfad);
+    if (!sperre)
         return;
     TDateiErgebnis ergebnis;
     {
@@ -131,9 +84,7 @@ void TfrmQorMain::Oeffne(const QString &pfad)
         return;
     }
     // The previous book's lock goes.
-    if (!eigeneSperre)
-        m_sperre = std::move(sperre);
-    m_schreibgeschuetzt = schreibgeschuetzt;
+    m_sperre.Uebernimm(std::move(*sperre));
     UpdateZuletztGeoeffnet(pfad);
     setWindowTitle(Fenstertitel());
     lvListe->WaehleZeile(lvListe->Platzhalter());
@@ -144,8 +95,7 @@ void TfrmQorMain::Oeffne(const QString &pfad)
 void TfrmQorMain::zeigeNeuesBuch()
 {
     // A new book has no file yet: the previous book's lock goes.
-    m_sperre.reset();
-    m_schreibgeschuetzt = false;
+    m_sperre.Loese();
     setWindowTitle(Fenstertitel());
     m_eingabe->ClearEingabe();
     lvListe->WaehleZeile(0);
@@ -193,7 +143,7 @@ void TfrmQorMain::speichere()
     }
     if (ergebnis.Ok) {
         UpdateZuletztGeoeffnet(m_dokument.Buch().Ordner + m_dokument.Buch().Dateiname);
-        sperreNachholen();
+        m_sperre.Nachholen(m_dokument.Buch().Ordner + m_dokument.Buch().Dateiname);
     }
     // A failure, or a note on a save that went through (no backup).
     if (!ergebnis.Meldung.isEmpty())
@@ -205,7 +155,7 @@ void TfrmQorMain::A_DatSpeichernExecute()
     if (!KopfUebernehmen())
         return;
     // A book opened read-only is saved only under another name.
-    if (m_dokument.Buch().Dateiname == UnbenanntDateiname || m_schreibgeschuetzt)
+    if (m_dokument.Buch().Dateiname == UnbenanntDateiname || m_sperre.Schreibgeschuetzt())
         A_DatSpeichernUnterExecute();
     else
         speichere();
@@ -235,30 +185,17 @@ void TfrmQorMain::A_DatSpeichernUnterExecute()
 
     const QString ziel = ordner + name;
 
-    // The target's lock, unless this window holds it already. A file open elsewhere is not
-    // overwritten; only the book's own file, opened anyway, is saved as "Speichern" would.
-    const bool eigeneSperre = haeltSperre(ziel);
-    std::unique_ptr<TSperrdatei> sperre;
-    if (!eigeneSperre) {
-        sperre = std::make_unique<TSperrdatei>(ziel);
-        const TSperrung sperrung = sperre->Sperre();
-        const QString bisher = m_dokument.Buch().Ordner + m_dokument.Buch().Dateiname;
-        const bool eigeneDatei = !m_schreibgeschuetzt && Sperrdateiname(ziel) == Sperrdateiname(bisher);
-        if (sperrung == TSperrung::Belegt && !eigeneDatei) {
-            Melde(GeoeffnetSpeichernMeldung(ziel, Sperrinhaber(ziel)));
-            return;
-        }
-        if (sperrung != TSperrung::Gesperrt)
-            sperre.reset();
-    }
+    // A file open elsewhere is not overwritten.
+    std::optional<TBuchsperre::TWahl> sperre =
+        m_sperre.ZumSpeichernUnter(ziel, m_dokument.Buch().Ordner + m_dokument.Buch().Dateiname);
+    if (!sperre)
+        return;
 
     if (QFileInfo::exists(ziel) && Melde(UeberschreibenFrage(ziel)) != QMessageBox::Yes)
         return;
     m_dokument.SetzeDatei(ordner, name);
     // The lock follows the book to its new name; the book is an ordinary one again.
-    if (!eigeneSperre)
-        m_sperre = std::move(sperre);
-    m_schreibgeschuetzt = false;
+    m_sperre.Uebernimm(std::move(*sperre));
     speichere();
     setWindowTitle(Fenstertitel());
 }
