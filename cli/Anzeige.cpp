@@ -5,7 +5,6 @@
 
 #include <rapidjson/filewritestream.h>
 #include <rapidjson/prettywriter.h>
-#include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
 #include <QByteArray>
@@ -143,14 +142,31 @@ void SchreibeTabelle(std::FILE *ziel, const TKassenbuch &buch, int generation)
 
 namespace {
 
-// Members of the small objects (a key, a booking) on one line each.
+// The output of the pretty writer, seen by the writer of the one-line objects: their bytes go
+// straight behind it, and finishing an object does not flush the file.
+struct Zeilenstrom
+{
+    using Ch = char;
+    rapidjson::FileWriteStream &strom;
+    void Put(char c) { strom.Put(c); }
+    void Flush() {}
+};
+
+// Members of the small objects (a key, a booking) on one line each. The pretty writer puts the
+// separator, line break and indentation before each (as for a value whose text is empty); the
+// object itself follows at once in the same output.
 class Objektzeile
 {
 public:
-    void Anfang()
+    explicit Objektzeile(rapidjson::FileWriteStream &strom)
+        : m_strom{strom}
     {
-        m_puffer.Clear();
-        m_schreiber.Reset(m_puffer);
+    }
+    template <typename Aussen>
+    void Anfang(Aussen &aussen)
+    {
+        aussen.RawValue("", 0, rapidjson::kObjectType);
+        m_schreiber.Reset(m_strom);
         m_schreiber.StartObject();
     }
     void Feld(const char *name, const QString &wert)
@@ -165,16 +181,11 @@ public:
         m_schreiber.Key(name);
         m_schreiber.Bool(wert);
     }
-    template <typename Ausgabe>
-    void Ende(Ausgabe &aussen)
-    {
-        m_schreiber.EndObject();
-        aussen.RawValue(m_puffer.GetString(), m_puffer.GetSize(), rapidjson::kObjectType);
-    }
+    void Ende() { m_schreiber.EndObject(); }
 
 private:
-    rapidjson::StringBuffer m_puffer;
-    rapidjson::Writer<rapidjson::StringBuffer> m_schreiber{m_puffer};
+    Zeilenstrom m_strom;
+    rapidjson::Writer<Zeilenstrom> m_schreiber{m_strom};
     QByteArray m_utf8; // reused for every text, so a booking costs no allocation
 };
 
@@ -207,17 +218,17 @@ void SchreibeJson(std::FILE *ziel, const TKassenbuch &buch, int generation)
     json.Key("Minuswarnung");
     json.Bool(buch.Minuswarnung);
 
-    Objektzeile objekt;
+    Objektzeile objekt(strom);
     json.Key("Funktionstasten");
     json.StartArray();
     for (int n = 1; n <= AnzahlFunktionstasten; ++n) {
         const TFunktionstaste &taste = buch.Funktionstasten[n - 1];
-        objekt.Anfang();
+        objekt.Anfang(json);
         objekt.Feld("Taste", TastenName(n));
         objekt.Feld("Konto", taste.Konto);
         objekt.Feld("Text", taste.Text);
         objekt.Feld("AutoEnter", taste.AutoEnter);
-        objekt.Ende(json);
+        objekt.Ende();
     }
     json.EndArray();
 
@@ -229,7 +240,7 @@ void SchreibeJson(std::FILE *ziel, const TKassenbuch &buch, int generation)
         const TAusgabezeile b = Ausgabezeile(buch, i);
         format.formatIn(b.Wert, betrag);
         format.formatIn(b.Bestand, bestand);
-        objekt.Anfang();
+        objekt.Anfang(json);
         objekt.Feld("Nr", b.Nr);
         objekt.Feld("Einnahmen", b.Einnahme ? betrag : QString());
         objekt.Feld("Ausgaben", b.Einnahme ? QString() : betrag);
@@ -237,7 +248,7 @@ void SchreibeJson(std::FILE *ziel, const TKassenbuch &buch, int generation)
         objekt.Feld("Bestand", bestand);
         objekt.Feld("Datum", b.Datum);
         objekt.Feld("Text", b.Text);
-        objekt.Ende(json);
+        objekt.Ende();
     }
     json.EndArray();
     json.EndObject();
