@@ -11,8 +11,9 @@ namespace Kern {
 Zeilenleser::Zeilenleser(QByteArrayView daten)
     : m_daten(daten)
 {
-    // A byte-order mark that an editor put in front of the first line is not part of it.
-    if (m_daten.startsWith("\xEF\xBB\xBF"))
+    // A byte-order mark that an editor put in front of the first line is not part of it; nor is
+    // a second one, from a tool that put its own in front of a file that had one.
+    while (m_daten.startsWith("\xEF\xBB\xBF"))
         m_daten = m_daten.sliced(3);
     const qsizetype ende = m_daten.indexOf('\x1A');
     if (ende >= 0)

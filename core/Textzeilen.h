@@ -8,7 +8,7 @@
 
 namespace Kern {
 
-// Goes through the lines of a file's bytes: a UTF-8 byte-order mark in front is skipped, a line
+// Goes through the lines of a file's bytes: UTF-8 byte-order marks in front are skipped, a line
 // ends at LF, CR or CR LF, a byte 26 (Ctrl-Z) ends the data, and a line asked for after the end
 // reads as an empty line.
 class Zeilenleser

@@ -279,7 +279,8 @@ void TestKassenbuchDatei::dateiVersion_data()
     // A book saved once by an editor that puts a byte-order mark in front.
     QTest::newRow("7 behind a byte-order mark") << QByteArray("\xEF\xBB\xBFQorvik<#Ver.12.0#>\r\nx\r\n") << 7;
     QTest::newRow("6 behind a byte-order mark") << QByteArray("\xEF\xBB\xBFQorvik<#Ver.11.0#>\r\n") << 6;
-    QTest::newRow("two marks: the second is text") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFQorvik<#Ver.12.0#>\r\n") << 2;
+    // A tool that put its own mark in front of a file that had one.
+    QTest::newRow("7 behind two byte-order marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFQorvik<#Ver.12.0#>\r\n") << 7;
 }
 
 void TestKassenbuchDatei::dateiVersion()
