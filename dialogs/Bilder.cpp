@@ -41,6 +41,7 @@ QString datei(TBild bild)
     case TBild::Abwaerts: return QStringLiteral(":/bilder/abwaerts.svg");
     case TBild::Schliessen: return QStringLiteral(":/bilder/schliessen.svg");
     case TBild::Programm: return QStringLiteral(":/qorvik.svg");
+    case TBild::Programminfo: return QStringLiteral(":/bilder/programminfo.svg");
     }
     return QString();
 }
@@ -63,6 +64,17 @@ QPixmap grau(const QPixmap &bild)
     return ergebnis;
 }
 
+QPixmap zeichne(QSvgRenderer &zeichner, const QSize &groesse, qreal faktor)
+{
+    QPixmap pixmap(groesse * faktor);
+    pixmap.setDevicePixelRatio(faktor);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    zeichner.render(&p, QRectF(QPointF(0, 0), QSizeF(groesse)));
+    return pixmap;
+}
+
 } // namespace
 
 QIcon Bild(TBild bild)
@@ -79,15 +91,16 @@ QIcon Bild(TBild bild)
         for (const int g : {16, 32, 48, 64, 128, 256})
             groessen.append({g, 1});
     for (const auto &[groesse, faktor] : groessen) {
-        QPixmap pixmap(groesse * faktor, groesse * faktor);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        zeichner.render(&p);
-        p.end();
-        pixmap.setDevicePixelRatio(faktor);
+        const QPixmap pixmap = zeichne(zeichner, QSize(groesse, groesse), faktor);
         icon.addPixmap(pixmap);
         icon.addPixmap(grau(pixmap), QIcon::Disabled);
     }
     return icon;
+}
+
+QPixmap Bild(TBild bild, const QSize &groesse, qreal faktor)
+{
+    ladeRessourcen();
+    QSvgRenderer zeichner(datei(bild));
+    return zeichne(zeichner, groesse, faktor);
 }

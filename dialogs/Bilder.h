@@ -1,9 +1,10 @@
 #pragma once
-// The pictures of the tool bar, the menus, the journal's selection marker and the buttons of the
-// key windows, and the program icon; each is an SVG file among the program's resources
-// (resources/bilder/, resources/qorvik.svg).
+// The pictures of the tool bar, the menus, the journal's selection marker, the buttons of the key
+// windows and the program information window, and the program icon; each is an SVG file among the
+// program's resources (resources/bilder/, resources/qorvik.svg).
 
 #include <QIcon>
+#include <QPixmap>
 
 enum class TBild {
     Beenden,
@@ -25,8 +26,11 @@ enum class TBild {
     Abwaerts,
     Schliessen,
     Programm,
+    Programminfo, // the picture of the program information window
 };
 
 // The picture drawn at 20 pixels (the program icon at several sizes), with a grey copy for the
 // disabled state.
 QIcon Bild(TBild bild);
+// The picture drawn at a size for a screen's pixel ratio, so that it stays sharp on a scaled screen.
+QPixmap Bild(TBild bild, const QSize &groesse, qreal faktor);

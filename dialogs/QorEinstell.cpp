@@ -5,6 +5,7 @@
 #include "controls/NumberEdit.h"
 #include "core/Einstellungen.h"
 #include "core/KassenbuchDokument.h"
+#include "dialogs/Benannt.h"
 #include "dialogs/Dateidialogdienst.h"
 #include "dialogs/Hilfedienst.h"
 #include "dialogs/Meldungsdienst.h"
@@ -34,21 +35,14 @@ namespace {
 
 const QString HilfeThema = QStringLiteral("Hilfe/QorvikHilfe.html#DateiEinstellungen");
 
-template <class W>
-W *benannt(W *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 QCheckBox *checkBox(const char *name, const QString &text)
 {
-    return benannt(new QCheckBox(text), name);
+    return Benannt(new QCheckBox(text), name);
 }
 
 QRadioButton *radioButton(const char *name, const QString &text)
 {
-    return benannt(new QRadioButton(text), name);
+    return Benannt(new QRadioButton(text), name);
 }
 
 } // namespace
@@ -73,7 +67,7 @@ TfrmQorEinstell::TfrmQorEinstell(TEinstellungen &einstellungen, KassenbuchDokume
     setPalette(weiss);
     setAutoFillBackground(true);
 
-    PageControl = benannt(new QTabWidget, "PageControl");
+    PageControl = Benannt(new QTabWidget, "PageControl");
     tsProgrammeinstellungen = erstelleProgrammeinstellungen();
     tsDateieinstellungen = erstelleDateieinstellungen();
     PageControl->addTab(tsProgrammeinstellungen, QStringLiteral("Programmeinstellungen"));
@@ -98,13 +92,13 @@ TfrmQorEinstell::TfrmQorEinstell(TEinstellungen &einstellungen, KassenbuchDokume
 
 QWidget *TfrmQorEinstell::erstelleProgrammeinstellungen()
 {
-    auto *seite = benannt(new QWidget, "tsProgrammeinstellungen");
+    auto *seite = Benannt(new QWidget, "tsProgrammeinstellungen");
     auto *layout = new QVBoxLayout(seite);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(8);
 
-    lblArbeitsverzeichnis = benannt(new QLabel(QStringLiteral("Arbeitsordner")), "lblArbeitsverzeichnis");
-    direditStartOrdner = benannt(new QLineEdit, "direditStartOrdner");
+    lblArbeitsverzeichnis = Benannt(new QLabel(QStringLiteral("Arbeitsordner")), "lblArbeitsverzeichnis");
+    direditStartOrdner = Benannt(new QLineEdit, "direditStartOrdner");
     direditStartOrdner->setReadOnly(true);
     lblArbeitsverzeichnis->setBuddy(direditStartOrdner);
     actStartOrdnerWaehlen = direditStartOrdner->addAction(style()->standardIcon(QStyle::SP_DirOpenIcon),
@@ -125,7 +119,7 @@ QWidget *TfrmQorEinstell::erstelleProgrammeinstellungen()
         layout->addWidget(cb);
     layout->addSpacing(8);
 
-    lblVormonatsbuchungen = benannt(new QLabel(QStringLiteral("Vormonatsbuchungen")), "lblVormonatsbuchungen");
+    lblVormonatsbuchungen = Benannt(new QLabel(QStringLiteral("Vormonatsbuchungen")), "lblVormonatsbuchungen");
     rbVormonatAblehnen = radioButton("rbVormonatAblehnen", QStringLiteral("ablehnen"));
     rbVormonatWarnen = radioButton("rbVormonatWarnen", QStringLiteral("warnen"));
     rbVormonatZulassen = radioButton("rbVormonatZulassen", QStringLiteral("zulassen"));
@@ -148,23 +142,23 @@ QWidget *TfrmQorEinstell::erstelleProgrammeinstellungen()
 
 QWidget *TfrmQorEinstell::erstelleDateieinstellungen()
 {
-    auto *seite = benannt(new QWidget, "tsDateieinstellungen");
+    auto *seite = Benannt(new QWidget, "tsDateieinstellungen");
     auto *layout = new QFormLayout(seite);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setVerticalSpacing(10);
     layout->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
 
-    ediUeberschrift = benannt(new TEingabefeld, "ediUeberschrift");
+    ediUeberschrift = Benannt(new TEingabefeld, "ediUeberschrift");
     ediUeberschrift->setMaxLength(40);
     ediUeberschrift->setFixedWidth(260);
-    ediWaehrung = benannt(new TEingabefeld, "ediWaehrung");
+    ediWaehrung = Benannt(new TEingabefeld, "ediWaehrung");
     ediWaehrung->setMaxLength(3);
     ediWaehrung->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ediWaehrung->setFixedWidth(60);
-    numKontonummer = benannt(new TNumberEdit, "numKontonummer");
+    numKontonummer = Benannt(new TNumberEdit, "numKontonummer");
     numKontonummer->setMaxLength(7);
     numKontonummer->setFixedWidth(90);
-    nedNummerierung = benannt(new TDecimalNumberEdit, "nedNummerierung");
+    nedNummerierung = Benannt(new TDecimalNumberEdit, "nedNummerierung");
     nedNummerierung->setMatrix(QStringLiteral("9999"));
     nedNummerierung->setFixedWidth(60);
 
@@ -180,7 +174,7 @@ QWidget *TfrmQorEinstell::erstelleDateieinstellungen()
         {"lblNummerierung", QStringLiteral("Nummerierung beginnen bei"), nedNummerierung},
     };
     for (const auto &z : zeilen) {
-        auto *label = benannt(new QLabel(z.text), z.name);
+        auto *label = Benannt(new QLabel(z.text), z.name);
         label->setBuddy(z.feld);
         layout->addRow(label, z.feld);
     }
@@ -189,7 +183,7 @@ QWidget *TfrmQorEinstell::erstelleDateieinstellungen()
 
 QFrame *TfrmQorEinstell::erstelleFussleiste()
 {
-    shpFussleiste = benannt(new QFrame, "shpFussleiste");
+    shpFussleiste = Benannt(new QFrame, "shpFussleiste");
     shpFussleiste->setFixedHeight(54);
     shpFussleiste->setFrameShape(QFrame::NoFrame);
     QPalette grau = shpFussleiste->palette();
@@ -197,15 +191,15 @@ QFrame *TfrmQorEinstell::erstelleFussleiste()
     shpFussleiste->setPalette(grau);
     shpFussleiste->setAutoFillBackground(true);
 
-    sbHilfeEinstellungen = benannt(new QToolButton, "sbHilfeEinstellungen");
+    sbHilfeEinstellungen = Benannt(new QToolButton, "sbHilfeEinstellungen");
     sbHilfeEinstellungen->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
     sbHilfeEinstellungen->setIconSize(QSize(24, 24));
     sbHilfeEinstellungen->setToolTip(QStringLiteral("Hilfe"));
     sbHilfeEinstellungen->setAutoRaise(true);
     sbHilfeEinstellungen->setFocusPolicy(Qt::NoFocus);
-    btnOk = benannt(new QPushButton(QStringLiteral("Ok")), "btnOk");
+    btnOk = Benannt(new QPushButton(QStringLiteral("Ok")), "btnOk");
     btnOk->setDefault(true);
-    btnAbbrechen = benannt(new QPushButton(QStringLiteral("Abbrechen")), "btnAbbrechen");
+    btnAbbrechen = Benannt(new QPushButton(QStringLiteral("Abbrechen")), "btnAbbrechen");
     for (QPushButton *knopf : {btnOk, btnAbbrechen})
         knopf->setMinimumWidth(90);
 

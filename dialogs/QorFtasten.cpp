@@ -3,6 +3,7 @@
 #include "controls/Eingabefeld.h"
 #include "controls/NumberEdit.h"
 #include "core/KassenbuchDokument.h"
+#include "dialogs/Benannt.h"
 #include "dialogs/Bilder.h"
 #include "dialogs/Hilfedienst.h"
 #include "dialogs/Meldungsdienst.h"
@@ -41,13 +42,6 @@ const QColor Feld(Qt::white);
 const QColor Creme(255, 251, 240);
 const QColor Schrift(Qt::black);
 
-template <class W>
-W *benannt(W *widget, const QString &name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
 // A background colour always goes with a text colour, so a dark desktop theme stays readable.
 void faerbe(QWidget *widget, const QColor &grund)
 {
@@ -61,7 +55,7 @@ void faerbe(QWidget *widget, const QColor &grund)
 
 QFrame *flaeche(QWidget *eltern, const QString &name, const QRect &ort, const QColor &farbe)
 {
-    auto *f = benannt(new QFrame(eltern), name);
+    auto *f = Benannt(new QFrame(eltern), name);
     f->setFrameShape(QFrame::NoFrame);
     faerbe(f, farbe);
     f->setAutoFillBackground(true);
@@ -72,7 +66,7 @@ QFrame *flaeche(QWidget *eltern, const QString &name, const QRect &ort, const QC
 QLabel *kopf(QWidget *eltern, const QString &name, const QString &text, Qt::Alignment ausrichtung, int x,
              int breite)
 {
-    auto *l = benannt(new QLabel(text, eltern), name);
+    auto *l = Benannt(new QLabel(text, eltern), name);
     l->setFrameShape(QFrame::Box);
     l->setFrameShadow(QFrame::Plain);
     l->setLineWidth(1);
@@ -83,7 +77,7 @@ QLabel *kopf(QWidget *eltern, const QString &name, const QString &text, Qt::Alig
 
 QToolButton *bildknopf(QWidget *eltern, const QString &name, TBild bild, const QString &hinweis)
 {
-    auto *k = benannt(new QToolButton(eltern), name);
+    auto *k = Benannt(new QToolButton(eltern), name);
     k->setIcon(Bild(bild));
     k->setIconSize(QSize(20, 20));
     k->setFixedSize(32, 32);
@@ -156,12 +150,12 @@ TfrmQorFtasten::TfrmQorFtasten(KassenbuchDokument &dokument, Meldungsdienst &mel
     // Rows in tab order: check box, account, text, row after row.
     for (int n = 1; n <= Zeilen; ++n) {
         const int y = ErsteZeile + Zeilenabstand * (n - 1);
-        QLabel *name = lblF[n - 1] = benannt(new QLabel(TastenName(n), this), QStringLiteral("lblF%1").arg(n));
+        QLabel *name = lblF[n - 1] = Benannt(new QLabel(TastenName(n), this), QStringLiteral("lblF%1").arg(n));
         name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         name->setGeometry(NameX, y, NameBreite, Zeilenhoehe);
 
         QCheckBox *enter = cbFtasteEnter[n - 1] =
-            benannt(new QCheckBox(this), QStringLiteral("cbFtasteEnter%1").arg(n));
+            Benannt(new QCheckBox(this), QStringLiteral("cbFtasteEnter%1").arg(n));
         // A light box on the cream column, whatever the desktop theme.
         QPalette kasten = enter->palette();
         kasten.setColor(QPalette::Window, Creme);
@@ -173,14 +167,14 @@ TfrmQorFtasten::TfrmQorFtasten(KassenbuchDokument &dokument, Meldungsdienst &mel
         enter->setGeometry(EnterX + (EnterBreite - kastenBreite) / 2, y, kastenBreite, Zeilenhoehe);
 
         TNumberEdit *konto = numFtasteKonto[n - 1] =
-            benannt(new TNumberEdit(this), QStringLiteral("numFtasteKonto%1").arg(n));
+            Benannt(new TNumberEdit(this), QStringLiteral("numFtasteKonto%1").arg(n));
         konto->setMaxLength(7);
         konto->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         konto->setFrame(false);
         konto->setGeometry(KontoX + 2, y, KontoBreite - 6, Zeilenhoehe);
 
         TEingabefeld *text = ediFtasteText[n - 1] =
-            benannt(new TEingabefeld(this), QStringLiteral("ediFtasteText%1").arg(n));
+            Benannt(new TEingabefeld(this), QStringLiteral("ediFtasteText%1").arg(n));
         text->setMaxLength(30);
         text->setFrame(false);
         text->setGeometry(TextX + 4, y, TextBreite - 6, Zeilenhoehe);
@@ -189,18 +183,18 @@ TfrmQorFtasten::TfrmQorFtasten(KassenbuchDokument &dokument, Meldungsdienst &mel
             feld->installEventFilter(this);
     }
 
-    shpFeld4 = benannt(new QFrame(this), QStringLiteral("shpFeld4"));
+    shpFeld4 = Benannt(new QFrame(this), QStringLiteral("shpFeld4"));
     shpFeld4->setFrameShape(QFrame::NoFrame);
     shpFeld4->setGeometry(KnoepfeX, ErsteZeile, KnoepfeBreite, listenHoehe);
-    btnLoeschen = benannt(new QPushButton(QStringLiteral("Löschen"), shpFeld4), QStringLiteral("btnLoeschen"));
+    btnLoeschen = Benannt(new QPushButton(QStringLiteral("Löschen"), shpFeld4), QStringLiteral("btnLoeschen"));
     sbAufwaerts = bildknopf(shpFeld4, QStringLiteral("sbAufwaerts"), TBild::Aufwaerts,
                             QStringLiteral("Eintrag nach oben verschieben"));
     sbHilfe = bildknopf(shpFeld4, QStringLiteral("sbHilfe"), TBild::Hilfe,
                         QStringLiteral("Hilfe zur Funktionstastenbelegung"));
     sbAbwaerts = bildknopf(shpFeld4, QStringLiteral("sbAbwaerts"), TBild::Abwaerts,
                            QStringLiteral("Eintrag nach unten verschieben"));
-    btnAbbrechen = benannt(new QPushButton(QStringLiteral("Abbrechen"), shpFeld4), QStringLiteral("btnAbbrechen"));
-    btnOk = benannt(new QPushButton(QStringLiteral("OK"), shpFeld4), QStringLiteral("btnOk"));
+    btnAbbrechen = Benannt(new QPushButton(QStringLiteral("Abbrechen"), shpFeld4), QStringLiteral("btnAbbrechen"));
+    btnOk = Benannt(new QPushButton(QStringLiteral("OK"), shpFeld4), QStringLiteral("btnOk"));
     btnOk->setDefault(true);
 
     auto *spalte = new QVBoxLayout(shpFeld4);

@@ -1,23 +1,13 @@
 #include "dialogs/QorInfo.h"
 
+#include "dialogs/Benannt.h"
+#include "dialogs/Bilder.h"
+
 #include <QFrame>
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
-#include <QSvgRenderer>
-
-// The resources live in a static library: their registration has to be pulled in by name.
-static void ladeRessourcen()
-{
-    static const bool geladen = [] {
-        Q_INIT_RESOURCE(qorvik);
-        return true;
-    }();
-    Q_UNUSED(geladen);
-}
 
 namespace {
 
@@ -36,31 +26,11 @@ constexpr int KnopfMindestBreite = 60;
 // The second line under the version: the maker's address.
 const QString Herstelleradresse = QStringLiteral("Velt · Postfach 10 01 23 · 12345 Musterstadt");
 
-template <class W>
-W *benannt(W *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 void faerbe(QWidget *widget, QPalette::ColorRole rolle, const QColor &farbe)
 {
     QPalette p = widget->palette();
     p.setColor(rolle, farbe);
     widget->setPalette(p);
-}
-
-// The picture drawn for the screen's pixel ratio, so that it stays sharp on a scaled screen.
-QPixmap Bild(const QSize &groesse, qreal faktor)
-{
-    ladeRessourcen();
-    QPixmap bild(groesse * faktor);
-    bild.setDevicePixelRatio(faktor);
-    bild.fill(Qt::transparent);
-    QSvgRenderer svg(QStringLiteral(":/bilder/programminfo.svg"));
-    QPainter maler(&bild);
-    svg.render(&maler, QRectF(QPointF(0, 0), QSizeF(groesse)));
-    return bild;
 }
 
 } // namespace
@@ -76,22 +46,22 @@ TfrmInfo::TfrmInfo(const QString &version, const QString &copyright, QWidget *pa
     faerbe(this, QPalette::Window, Hintergrund);
     setAutoFillBackground(true);
 
-    imgHintergrund = benannt(new QLabel(this), "imgHintergrund");
+    imgHintergrund = Benannt(new QLabel(this), "imgHintergrund");
     imgHintergrund->setGeometry(BildOrt);
-    imgHintergrund->setPixmap(Bild(BildOrt.size(), devicePixelRatioF()));
+    imgHintergrund->setPixmap(Bild(TBild::Programminfo, BildOrt.size(), devicePixelRatioF()));
 
-    shpFussleiste = benannt(new QFrame(this), "shpFussleiste");
+    shpFussleiste = Benannt(new QFrame(this), "shpFussleiste");
     shpFussleiste->setFrameShape(QFrame::NoFrame);
     shpFussleiste->setGeometry(0, Hoehe - BandHoehe, Breite, BandHoehe);
     faerbe(shpFussleiste, QPalette::Window, Band);
     shpFussleiste->setAutoFillBackground(true);
 
-    lblCopyright = benannt(new QLabel(shpFussleiste), "lblCopyright");
+    lblCopyright = Benannt(new QLabel(shpFussleiste), "lblCopyright");
     lblCopyright->setTextFormat(Qt::PlainText);
     lblCopyright->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     faerbe(lblCopyright, QPalette::WindowText, Schrift);
 
-    btnOk = benannt(new QPushButton(QStringLiteral("Ok"), shpFussleiste), "btnOk");
+    btnOk = Benannt(new QPushButton(QStringLiteral("Ok"), shpFussleiste), "btnOk");
     btnOk->setDefault(true);
     btnOk->setMinimumWidth(KnopfMindestBreite);
     btnOk->resize(qMax(KnopfMindestBreite, btnOk->sizeHint().width()), btnOk->sizeHint().height());
@@ -121,5 +91,5 @@ void TfrmInfo::FormShow()
                        BandHoehe - TextAbstandUnten - lblCopyright->height());
     btnOk->setFocus();
     if (!qFuzzyCompare(imgHintergrund->pixmap().devicePixelRatio(), devicePixelRatioF()))
-        imgHintergrund->setPixmap(Bild(BildOrt.size(), devicePixelRatioF()));
+        imgHintergrund->setPixmap(Bild(TBild::Programminfo, BildOrt.size(), devicePixelRatioF()));
 }

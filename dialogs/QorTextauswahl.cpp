@@ -2,6 +2,7 @@
 
 #include "core/Einstellungen.h"
 #include "core/Fensterlage.h"
+#include "dialogs/Benannt.h"
 #include "dialogs/Bilder.h"
 
 #include <QFrame>
@@ -27,17 +28,10 @@ const QColor Kopfband(238, 218, 181);
 const QColor Streifen(255, 255, 217);
 const QColor Schrift(Qt::black);
 
-template <class W>
-W *benannt(W *widget, const QString &name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
 // A plain coloured area; its text colour is set too, so a dark desktop theme leaves it readable.
 QFrame *flaeche(QWidget *eltern, const QString &name, const QRect &ort, const QColor &farbe)
 {
-    auto *f = benannt(new QFrame(eltern), name);
+    auto *f = Benannt(new QFrame(eltern), name);
     f->setFrameShape(QFrame::NoFrame);
     QPalette p = f->palette();
     p.setColor(QPalette::Window, farbe);
@@ -50,7 +44,7 @@ QFrame *flaeche(QWidget *eltern, const QString &name, const QRect &ort, const QC
 
 QFrame *linie(QWidget *eltern, const QString &name, QFrame::Shape form, const QRect &ort)
 {
-    auto *f = benannt(new QFrame(eltern), name);
+    auto *f = Benannt(new QFrame(eltern), name);
     f->setFrameShape(form);
     f->setFrameShadow(QFrame::Sunken);
     f->setGeometry(ort);
@@ -59,7 +53,7 @@ QFrame *linie(QWidget *eltern, const QString &name, QFrame::Shape form, const QR
 
 QLabel *label(QWidget *eltern, const QString &name, const QRect &ort, Qt::Alignment ausrichtung)
 {
-    auto *l = benannt(new QLabel(eltern), name);
+    auto *l = Benannt(new QLabel(eltern), name);
     // Texts come from the book: shown as they are, never as markup and never with "&" as a
     // shortcut mark.
     l->setTextFormat(Qt::PlainText);
@@ -161,7 +155,7 @@ TfrmQorTextauswahl::TfrmQorTextauswahl(TEinstellungen &einstellungen, QWidget *p
         }
     }
 
-    sbSchliessen = benannt(new QToolButton(this), QStringLiteral("sbSchliessen"));
+    sbSchliessen = Benannt(new QToolButton(this), QStringLiteral("sbSchliessen"));
     sbSchliessen->setGeometry(Breite - 5 - 16, 6, 16, 16);
     sbSchliessen->setAutoRaise(true);
     sbSchliessen->setFocusPolicy(Qt::NoFocus);

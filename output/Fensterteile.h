@@ -1,6 +1,8 @@
 #pragma once
-// Small pieces the output windows share: named widgets, the white window, the grey footer, the
-// help button and the month range of two spin fields.
+// Small pieces the output windows share: named widgets (Benannt), the white window, the grey
+// footer, the help button and the month range of two spin fields.
+
+#include "dialogs/Benannt.h"
 
 #include <QString>
 
@@ -9,13 +11,6 @@ class QLabel;
 class QSpinBox;
 class QToolButton;
 class QWidget;
-
-template <class W>
-W *Benannt(W *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 // White background, as the program's dialogs have.
 void Weiss(QWidget *fenster);

@@ -34,34 +34,6 @@ QString Benutzername()
     return pw ? QString::fromLocal8Bit(pw->pw_name) : QString();
 }
 
-// A folder nothing can be written into for as long as the object lives: read-only, or for a
-// superuser immutable. Schreibbar tells when neither worked.
-struct UnbeschreibbarerOrdner
-{
-    QString ordner;
-    bool immutable = false;
-
-    explicit UnbeschreibbarerOrdner(const QString &o) : ordner(o)
-    {
-        QFile::setPermissions(ordner, QFile::ReadOwner | QFile::ExeOwner);
-        if (QFileInfo(ordner).isWritable())
-            immutable = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), ordner}) == 0;
-    }
-    ~UnbeschreibbarerOrdner()
-    {
-        if (immutable)
-            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), ordner});
-        QFile::setPermissions(ordner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    bool Schreibbar() const
-    {
-        QFile probe(ordner + QStringLiteral("/probe"));
-        const bool ja = probe.open(QIODevice::WriteOnly);
-        probe.remove();
-        return ja;
-    }
-};
-
 } // namespace
 
 class TestSperrdatei : public QObject

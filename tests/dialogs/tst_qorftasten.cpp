@@ -2,6 +2,7 @@
 // account and by text, moving an entry, emptying the rows, OK taking the rows into the book only
 // when they changed, and Cancel leaving the book alone.
 
+#include "support/Tastentabelle.h"
 #include "support/Testdienste.h"
 
 #include "controls/Eingabefeld.h"
@@ -23,18 +24,6 @@ namespace {
 
 const QColor Markiert(215, 228, 242);
 
-// The key table from entries "n=Konto|Text|x" (x: AutoEnter); rows not named are empty.
-TFunktionstasten Tabelle(const QStringList &eintraege)
-{
-    TFunktionstasten tasten;
-    for (const QString &e : eintraege) {
-        const int n = e.section(u'=', 0, 0).toInt();
-        const QStringList teile = e.section(u'=', 1).split(u'|');
-        tasten[n - 1] = {teile.value(1), teile.value(0), teile.value(2) == QLatin1String("x")};
-    }
-    return tasten;
-}
-
 QString Eintrag(const TFunktionstaste &t)
 {
     return t.Konto + u'|' + t.Text + u'|' + (t.AutoEnter ? QStringLiteral("x") : QString());
@@ -53,7 +42,7 @@ struct Fixture
     {
         if (belegung.isEmpty())
             return;
-        dokument.SetzeFunktionstasten(Tabelle(belegung));
+        dokument.SetzeFunktionstasten(Tastentabelle(belegung));
         dokument.SetzeDatei(ordner.path() + u'/', QStringLiteral("Tasten.qor"));
         if (!dokument.Speichere().Ok || dokument.Geaendert())
             qWarning("the fixture book could not be saved");
@@ -110,7 +99,7 @@ struct Fixture
 QStringList Zeilen(const QStringList &belegung)
 {
     QStringList z;
-    for (const TFunktionstaste &t : Tabelle(belegung))
+    for (const TFunktionstaste &t : Tastentabelle(belegung))
         z << Eintrag(t);
     return z;
 }
@@ -299,7 +288,7 @@ void TestQorFtasten::sortieren()
 
     QCOMPARE(f.zeilen(), Erwartet(erwartet));
     // Only the rows are sorted.
-    QCOMPARE(f.dokument.Buch().Funktionstasten, Tabelle(belegung));
+    QCOMPARE(f.dokument.Buch().Funktionstasten, Tastentabelle(belegung));
     QVERIFY(!f.dokument.Geaendert());
 }
 
@@ -387,7 +376,7 @@ void TestQorFtasten::loeschen()
 
     // Only the rows were emptied: Cancel leaves the table.
     f.dialog.btnAbbrechen->click();
-    QCOMPARE(f.dokument.Buch().Funktionstasten, Tabelle(belegung));
+    QCOMPARE(f.dokument.Buch().Funktionstasten, Tastentabelle(belegung));
     QVERIFY(!f.dokument.Geaendert());
 }
 
@@ -447,7 +436,7 @@ void TestQorFtasten::ok()
     // The document announces a new table, and only then.
     QCOMPARE(tasten.size(), f.dokument.Geaendert() ? 1 : 0);
     const TFunktionstasten &ist = f.dokument.Buch().Funktionstasten;
-    const TFunktionstasten soll = Tabelle(tabelle);
+    const TFunktionstasten soll = Tastentabelle(tabelle);
     for (int i = 0; i < AnzahlFunktionstasten; ++i)
         QCOMPARE(Eintrag(ist[i]), Eintrag(soll[i]));
 }
@@ -481,7 +470,7 @@ void TestQorFtasten::abbrechen()
 
     QVERIFY(f.dialog.isHidden());
     QCOMPARE(f.dialog.result(), int(QDialog::Rejected));
-    QCOMPARE(f.dokument.Buch().Funktionstasten, Tabelle(belegung));
+    QCOMPARE(f.dokument.Buch().Funktionstasten, Tastentabelle(belegung));
     QVERIFY(!f.dokument.Geaendert());
     QCOMPARE(tasten.size(), 0);
 }

@@ -5,6 +5,8 @@
 // The last test runs only on the xcb platform, for example:
 //   tests/support/xvfb-openbox build/tests/tst_qortextauswahl
 
+#include "support/Tastentabelle.h"
+
 #include "core/Einstellungen.h"
 #include "core/Kassenbuch.h"
 #include "dialogs/QorTextauswahl.h"
@@ -25,18 +27,6 @@
 using namespace Kern;
 
 namespace {
-
-// The key table from entries "n=Konto|Text|x" (x: AutoEnter); rows not named are empty.
-TFunktionstasten Tabelle(const QStringList &eintraege)
-{
-    TFunktionstasten tasten;
-    for (const QString &e : eintraege) {
-        const int n = e.section(u'=', 0, 0).toInt();
-        const QStringList teile = e.section(u'=', 1).split(u'|');
-        tasten[n - 1] = {teile.value(1), teile.value(0), teile.value(2) == QLatin1String("x")};
-    }
-    return tasten;
-}
 
 // The main window's stand-in, with the field that has the keyboard, and the selection window
 // beside it.
@@ -178,7 +168,7 @@ void TestQorTextauswahl::tastenbelegung()
     Fixture f;
     QVERIFY(f.zeige());
     const QString lang = QStringLiteral("Zeitschriften, Bücher und Fachliteratur");
-    f.fenster.ZeigeTastenbelegung(Tabelle({QStringLiteral("1=4910|Porto|x"), QStringLiteral("2=4930|Büro & Co|"),
+    f.fenster.ZeigeTastenbelegung(Tastentabelle({QStringLiteral("1=4910|Porto|x"), QStringLiteral("2=4930|Büro & Co|"),
                                            QStringLiteral("3=|<b>fett</b>|x"), QStringLiteral("13=1800||"),
                                            QStringLiteral("24=12345678|") + lang + QStringLiteral("|x")}));
 
@@ -350,7 +340,7 @@ void TestQorTextauswahl::tastaturBleibtBeimHauptfenster()
         QSKIP("needs xdotool");
 
     Fixture f(QPoint(400, 100));
-    f.fenster.ZeigeTastenbelegung(Tabelle({QStringLiteral("3=4910|Porto|x")}));
+    f.fenster.ZeigeTastenbelegung(Tastentabelle({QStringLiteral("3=4910|Porto|x")}));
     f.haupt.show();
     f.haupt.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f.haupt));

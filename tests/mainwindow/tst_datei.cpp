@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
-#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -300,23 +299,8 @@ void TestDatei::speichernFehlgeschlagenLaesstDateiGanz()
     w->Oeffne(datei);
     w.buche(QStringLiteral("06.03"), QStringLiteral("5"), QString());
 
-    // A folder nothing can be written into: read-only, or for a superuser immutable.
-    struct Sperre
-    {
-        QString ordner;
-        bool immutable = false;
-        ~Sperre()
-        {
-            if (immutable)
-                QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), ordner});
-            QFile::setPermissions(ordner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        }
-    } sperre{ordner};
-    QFile::setPermissions(ordner, QFile::ReadOwner | QFile::ExeOwner);
-    if (QFileInfo(ordner).isWritable())
-        sperre.immutable = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), ordner}) == 0;
-    QFile probe(ordner + QStringLiteral("/probe"));
-    if (probe.open(QIODevice::WriteOnly))
+    const UnbeschreibbarerOrdner gesperrt(ordner);
+    if (gesperrt.Schreibbar())
         QSKIP("no way to make a folder unwritable here");
 
     w.aktion("A_DatSpeichern")->trigger();

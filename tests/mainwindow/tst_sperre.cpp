@@ -111,34 +111,6 @@ void pruefeGeoeffnetFrage(const TMeldung &frage, const QString &pfad)
     QCOMPARE(frage.Text, GeoeffnetText(pfad));
 }
 
-// A folder nothing can be written into for as long as the object lives: read-only, or for a
-// superuser immutable.
-struct UnbeschreibbarerOrdner
-{
-    QString ordner;
-    bool immutable = false;
-
-    explicit UnbeschreibbarerOrdner(const QString &o) : ordner(o)
-    {
-        QFile::setPermissions(ordner, QFile::ReadOwner | QFile::ExeOwner);
-        if (QFileInfo(ordner).isWritable())
-            immutable = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), ordner}) == 0;
-    }
-    ~UnbeschreibbarerOrdner()
-    {
-        if (immutable)
-            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), ordner});
-        QFile::setPermissions(ordner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    bool Schreibbar() const
-    {
-        QFile probe(ordner + QStringLiteral("/probe"));
-        const bool ja = probe.open(QIODevice::WriteOnly);
-        probe.remove();
-        return ja;
-    }
-};
-
 } // namespace
 
 class TestSperre : public QObject

@@ -26,7 +26,8 @@ private slots:
             {"TastBearbeiten", TBild::TastBearbeiten}, {"Konteninfo", TBild::Konteninfo},
             {"Einstellungen", TBild::Einstellungen}, {"Hilfe", TBild::Hilfe}, {"Info", TBild::Info},
             {"Zuletzt", TBild::Zuletzt}, {"Markierung", TBild::Markierung}, {"Aufwaerts", TBild::Aufwaerts},
-            {"Abwaerts", TBild::Abwaerts}, {"Schliessen", TBild::Schliessen}, {"Programm", TBild::Programm}};
+            {"Abwaerts", TBild::Abwaerts}, {"Schliessen", TBild::Schliessen}, {"Programm", TBild::Programm},
+            {"Programminfo", TBild::Programminfo}};
         for (const auto &[name, bild] : bilder) {
             QTest::newRow(name) << bild << 20 << 1.0;
             QTest::newRow(qPrintable(QStringLiteral("%1 doppelt").arg(QLatin1String(name)))) << bild << 20 << 2.0;

@@ -3,7 +3,9 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
+#include <QProcess>
 #include <QStringList>
 #include <QTest>
 
@@ -20,6 +22,36 @@ inline QByteArray LiesDatei(const QString &pfad)
     QFile datei(pfad);
     return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
 }
+
+// A folder nothing can be written into for as long as the object lives: read-only, or for a
+// superuser immutable. Schreibbar tells when neither worked.
+struct UnbeschreibbarerOrdner
+{
+    QString ordner;
+    bool immutable = false;
+
+    explicit UnbeschreibbarerOrdner(const QString &o) : ordner(o)
+    {
+        QFile::setPermissions(ordner, QFile::ReadOwner | QFile::ExeOwner);
+        if (QFileInfo(ordner).isWritable())
+            immutable = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), ordner}) == 0;
+    }
+    ~UnbeschreibbarerOrdner()
+    {
+        if (immutable)
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), ordner});
+        QFile::setPermissions(ordner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    UnbeschreibbarerOrdner(const UnbeschreibbarerOrdner &) = delete;
+    UnbeschreibbarerOrdner &operator=(const UnbeschreibbarerOrdner &) = delete;
+    bool Schreibbar() const
+    {
+        QFile probe(ordner + QStringLiteral("/probe"));
+        const bool ja = probe.open(QIODevice::WriteOnly);
+        probe.remove();
+        return ja;
+    }
+};
 
 // Key lines of a book file: the lines given for some keys (key number from 1, the line without its
 // end), every other key empty ("-" and seven blanks); each line ended by ende.
