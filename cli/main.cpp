@@ -1,90 +1,69 @@
-// qorvik-cli: shows, converts, exports and prints cash book files without a window.
+// qorvik-cli: shows, converts, exports and prints cash book files without a window. It needs
+// QtCore only; the printout is drawn by the program qorvik-druck, which it runs for "print".
 
 #include "cli/Anzeige.h"
+#include "cli/Gemeinsam.h"
 #include "core/Dateiinhalt.h"
 #include "core/Export.h"
 #include "core/Kassenbuch.h"
 #include "core/KassenbuchDatei.h"
 #include "core/Programmordner.h"
-#include "core/Tastenbelegung.h"
-#include "output/Kassendruck.h"
+#include "core/Zahlenformat.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QStringList>
 
+#include <unistd.h>
+
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <map>
-#include <memory>
 #include <set>
+#include <vector>
 
 using namespace Kern;
 
 namespace {
 
-constexpr int FehlerDatei = 1;
-constexpr int FehlerAufruf = 2;
-
-const char *const Hilfetext =
-    "Aufruf:\n"
-    "  qorvik-cli show BUCH           zeigt Kopf und Journal des Kassenbuchs als Tabelle\n"
-    "  qorvik-cli show --json BUCH    dasselbe als ein JSON-Objekt\n"
-    "  qorvik-cli convert EIN AUS     liest EIN (jede Dateiversion) und schreibt AUS im aktuellen Format\n"
-    "  qorvik-cli export BUCH [--format benutzer|datev|lexware] [--von M] [--bis M]\n"
-    "             [--typ txt|csv] [--felder nr,datum,schluessel,soll,haben,sh,betrag,waehrung,text]\n"
-    "             [--ordner ORDNER]\n"
-    "                                 schreibt die Exportdatei wie der Dialog \"Exportieren\" und\n"
-    "                                 gibt ihren Pfad aus (Vorgaben: benutzer mit allen Feldern,\n"
-    "                                 txt, Monate 1 bis 12, der Ordner des Kassenbuchs)\n"
-    "  qorvik-cli print BUCH --pdf ORDNER [--von M] [--bis M] [--tagesbestand] [--druckdatum]\n"
-    "                                 schreibt den Kassenbuchausdruck als PDF, eine Datei je Monat\n"
-    "                                 (BUCH-01.pdf ... BUCH-12.pdf), und gibt die Pfade aus\n"
-    "  qorvik-cli --help              zeigt diese Hilfe\n"
-    "  qorvik-cli --version           zeigt die Version\n"
-    "\n"
-    "Optionen dürfen in beliebiger Reihenfolge stehen. Das Kassenbuch wird geladen wie beim\n"
-    "Programmstart: neues Buch, Standard.tas aus dem Programmordner, dann die Datei. Beträge\n"
-    "erscheinen im Zahlenformat der Umgebung (LC_ALL, LC_NUMERIC, LANG). Einstellungen des\n"
-    "Programms werden weder gelesen noch geschrieben.\n"
-    "Bei einem Fehler steht die Meldung auf der Fehlerausgabe, der Exit-Status ist 1 und\n"
-    "keine Datei bleibt halb geschrieben zurück; ein falscher Aufruf gibt den Exit-Status 2.\n";
-
-void Schreibe(std::FILE *ziel, const QString &text)
+// The usage text; it names the folder the default keys are read from.
+QString Hilfetext()
 {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), ziel);
+    return QString::fromUtf8(
+        "Aufruf:\n"
+        "  qorvik-cli show BUCH           zeigt Kopf und Journal des Kassenbuchs als Tabelle\n"
+        "  qorvik-cli show --json BUCH    dasselbe als ein JSON-Objekt\n"
+        "  qorvik-cli convert EIN AUS     liest EIN (jede Dateiversion) und schreibt AUS im aktuellen Format\n"
+        "  qorvik-cli export BUCH [--format benutzer|datev|lexware] [--von M] [--bis M]\n"
+        "             [--typ txt|csv] [--felder nr,datum,schluessel,soll,haben,sh,betrag,waehrung,text]\n"
+        "             [--ordner ORDNER]\n"
+        "                                 schreibt die Exportdatei wie der Dialog \"Exportieren\" und\n"
+        "                                 gibt ihren Pfad aus (Vorgaben: benutzer mit allen Feldern,\n"
+        "                                 txt, Monate 1 bis 12, der Ordner des Kassenbuchs)\n"
+        "  qorvik-cli print BUCH --pdf ORDNER [--von M] [--bis M] [--tagesbestand] [--druckdatum]\n"
+        "                                 schreibt den Kassenbuchausdruck als PDF, eine Datei je Monat\n"
+        "                                 (BUCH-01.pdf ... BUCH-12.pdf), und gibt die Pfade aus\n"
+        "  qorvik-cli --help              zeigt diese Hilfe\n"
+        "  qorvik-cli --version           zeigt die Version\n"
+        "\n"
+        "Optionen dürfen in beliebiger Reihenfolge stehen. Das Kassenbuch wird geladen wie beim\n"
+        "Programmstart: neues Buch, die Tastenbelegung aus der Datei (falls vorhanden)\n"
+        "  %1\n"
+        "dann die Datei. Beträge erscheinen im Zahlenformat der Umgebung (LC_ALL, LC_NUMERIC,\n"
+        "LANG), ohne Angabe im deutschen. Einstellungen des Programms werden weder gelesen noch\n"
+        "geschrieben.\n"
+        "Bei einem Fehler steht die Meldung auf der Fehlerausgabe, der Exit-Status ist 1 und\n"
+        "keine Datei bleibt halb geschrieben zurück; ein falscher Aufruf gibt den Exit-Status 2.\n")
+        .arg(QDir::toNativeSeparators(Programmordner() + QStringLiteral("Standard.tas")));
 }
 
 int Aufruffehler(const QString &grund)
 {
-    Schreibe(stderr, grund + u'\n');
-    std::fputs(Hilfetext, stderr);
+    Schreibe(stderr, grund + u'\n' + Hilfetext());
     return FehlerAufruf;
-}
-
-int Dateifehler(const QString &meldung)
-{
-    QString text = meldung;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    Schreibe(stderr, text + u'\n');
-    return FehlerDatei;
-}
-
-// Loads a book the way the program does at start.
-TDateiErgebnis Lade(TKassenbuch &buch, const QString &pfad, int &generation)
-{
-    NeuesKassenbuch(buch, QString());
-    LadeStandardbelegung(buch, Programmordner());
-    buch.Minuswarnung = true;
-    TDateiangaben angaben;
-    const TDateiErgebnis ergebnis = OeffneKassenbuch(buch, pfad, Programmordner(), &angaben);
-    generation = angaben.Generation;
-    return ergebnis;
 }
 
 // Options and arguments after parsing, checked against what the command allows.
@@ -197,9 +176,8 @@ int Exportiere(const TAufruf &aufruf)
         return Dateifehler(geladen.Meldung);
     const QString ordner =
         aufruf.gesetzt(QStringLiteral("ordner")) ? aufruf.wert(QStringLiteral("ordner")) : buch.Ordner;
-    if (!QFileInfo(ordner).isDir())
-        return Dateifehler(QStringLiteral("Der Ordner: ") + QDir::toNativeSeparators(ordner)
-                           + QStringLiteral(" ist nicht vorhanden."));
+    if (const QString fehlt = OrdnerFehlt(ordner); !fehlt.isEmpty())
+        return Dateifehler(fehlt);
     const QString pfad = ExportPfad(ordner, buch, Formattyp(auswahl.Format, auswahl.DatTyp));
     const TDateiErgebnis ergebnis = Kern::Exportiere(buch, auswahl, pfad);
     if (!ergebnis.Ok)
@@ -208,6 +186,15 @@ int Exportiere(const TAufruf &aufruf)
     return 0;
 }
 
+// The print program: beside qorvik-cli in the build folder, else where it was installed.
+QString Druckprogramm()
+{
+    const QString daneben = QCoreApplication::applicationDirPath() + QStringLiteral("/qorvik-druck");
+    return QFileInfo(daneben).isExecutable() ? daneben : QStringLiteral(QORVIK_DRUCKPROGRAMM);
+}
+
+// Hands the checked call to the print program, which takes this process's place: its output,
+// messages and exit status are those of the command.
 int Drucke(const TAufruf &aufruf)
 {
     if (!aufruf.gesetzt(QStringLiteral("pdf")))
@@ -217,22 +204,25 @@ int Drucke(const TAufruf &aufruf)
     int status = 0;
     if (!Monate(aufruf, von, bis, status))
         return status;
-    TKassenbuch buch;
-    int generation = 0;
-    const TDateiErgebnis geladen = Lade(buch, aufruf.argumente.at(0), generation);
-    if (!geladen.Ok)
-        return Dateifehler(geladen.Meldung);
-    const QString ordner = aufruf.wert(QStringLiteral("pdf"));
-    if (!QFileInfo(ordner).isDir())
-        return Dateifehler(QStringLiteral("Der Ordner: ") + QDir::toNativeSeparators(ordner)
-                           + QStringLiteral(" ist nicht vorhanden."));
-    TKassendruckOptionen optionen;
-    optionen.Tagesbestand = aufruf.gesetzt(QStringLiteral("tagesbestand"));
-    optionen.Druckdatum = aufruf.gesetzt(QStringLiteral("druckdatum"));
-    const TPdfErgebnis ergebnis = DruckeMonatePdf(buch, von, bis, optionen, ordner);
-    for (const QString &datei : ergebnis.Dateien)
-        Schreibe(stdout, QDir::toNativeSeparators(datei) + u'\n');
-    return ergebnis.Ok ? 0 : Dateifehler(ergebnis.Meldung);
+    const QString programm = Druckprogramm();
+    const auto schalter = [&aufruf](const char *name) {
+        return QByteArray(aufruf.gesetzt(QLatin1String(name)) ? "1" : "0");
+    };
+    QList<QByteArray> teile = {QFile::encodeName(programm),
+                               QFile::encodeName(aufruf.argumente.at(0)),
+                               QFile::encodeName(aufruf.wert(QStringLiteral("pdf"))),
+                               QByteArray::number(von),
+                               QByteArray::number(bis),
+                               schalter("tagesbestand"),
+                               schalter("druckdatum")};
+    std::vector<char *> argv;
+    for (QByteArray &teil : teile)
+        argv.push_back(teil.data());
+    argv.push_back(nullptr);
+    std::fflush(stdout);
+    ::execv(argv.front(), argv.data());
+    return Dateifehler(QStringLiteral("Das Druckprogramm %1 kann nicht gestartet werden.")
+                           .arg(QDir::toNativeSeparators(programm)));
 }
 
 struct TBefehl
@@ -245,20 +235,11 @@ struct TBefehl
 
 } // namespace
 
-// Only the program's own German messages go to stderr; Qt's notes about the environment of a
-// process without a desktop (runtime folder, fonts) say nothing to the user.
-static void Schweigen(QtMsgType art, const QMessageLogContext &, const QString &text)
-{
-    if (art == QtCriticalMsg || art == QtFatalMsg)
-        Schreibe(stderr, text + u'\n');
-}
-
 int main(int argc, char *argv[])
 {
-    qInstallMessageHandler(Schweigen);
-    // A file-size limit reached while writing then fails the write, which gives the program's
-    // message, instead of ending the process without a word.
-    std::signal(SIGXFSZ, SIG_IGN);
+    RichteProzessEin();
+    QCoreApplication app(argc, argv);
+    QLocale::setDefault(Zahlenformat());
     QStringList argumente;
     for (int i = 0; i < argc; ++i)
         argumente << QString::fromLocal8Bit(argv[i]);
@@ -288,7 +269,7 @@ int main(int argc, char *argv[])
         return Aufruffehler(QStringLiteral("Einer Option fehlt ihr Wert."));
     }
     if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs(Hilfetext, stdout);
+        Schreibe(stdout, Hilfetext());
         return 0;
     }
     if (parser.isSet(QStringLiteral("version"))) {
@@ -340,16 +321,6 @@ int main(int argc, char *argv[])
             return Dateifehler(KeinNameMeldung());
         if (NameVerloren(name))
             return Dateifehler(VerlorenerNameMeldung(name));
-    }
-
-    // Only the printout draws text and so needs the window system's fonts, off screen.
-    std::unique_ptr<QCoreApplication> app;
-    if (aufruf.befehl == QLatin1String("print")) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    } else {
-        app = std::make_unique<QCoreApplication>(argc, argv);
     }
     return befehl.ausfuehren(aufruf);
 }

@@ -1,3 +1,4 @@
+#include "core/Zahlenformat.h"
 #include "mainwindow/QorMain.h"
 
 #include <QApplication>
@@ -16,9 +17,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Velt"));
     QCoreApplication::setApplicationName(QStringLiteral("Qorvik"));
 
-    // A system without any locale settings gets the German number format the program is made for.
-    if (QLocale::system().language() == QLocale::C)
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    // Amounts in the user's number format, German where the system names none.
+    QLocale::setDefault(Kern::Zahlenformat());
 
     // German captions of the standard buttons (Ja, Nein, Abbrechen) and Qt's own dialogs.
     QTranslator qtTexte;

@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -30,14 +31,21 @@ struct Lauf
     QByteArray fehler;
 };
 
-// Runs qorvik-cli with German number formats unless another locale is given.
-Lauf Starte(const QStringList &argumente, const QString &locale = QStringLiteral("de_DE.UTF-8"))
+// Runs qorvik-cli with German number formats unless another locale is given; a null locale runs
+// it with none set at all.
+Lauf Starte(const QStringList &argumente, const QString &locale = QStringLiteral("de_DE.UTF-8"),
+            const QString &programm = QStringLiteral(QORVIK_CLI))
 {
     QProcess prozess;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.insert(QStringLiteral("LC_ALL"), locale);
+    if (locale.isNull()) {
+        for (const char *name : {"LC_ALL", "LC_NUMERIC", "LANG", "LANGUAGE"})
+            umgebung.remove(QLatin1String(name));
+    } else {
+        umgebung.insert(QStringLiteral("LC_ALL"), locale);
+    }
     prozess.setProcessEnvironment(umgebung);
-    prozess.start(QStringLiteral(QORVIK_CLI), argumente);
+    prozess.start(programm, argumente);
     Lauf lauf;
     if (!prozess.waitForFinished(30000) || prozess.exitStatus() != QProcess::NormalExit)
         return lauf;
@@ -96,6 +104,7 @@ private slots:
     void initTestCase();
     void showJson_data();
     void showJson();
+    void betraegeNachUmgebung_data();
     void betraegeNachUmgebung();
     void tabelle();
     void convertSchreibtWieSpeichere_data();
@@ -105,6 +114,8 @@ private slots:
     void aufruf_data();
     void aufruf();
     void version();
+    void hilfeNenntTastendatei();
+    void nurQtCore();
     void exportieren_data();
     void exportieren();
     void exportBeispiel();
@@ -183,13 +194,27 @@ void TestCli::showJson()
                                      QStringLiteral("%1||1.300,00||34,56|06.01.|Kassenänderung").arg(nummerierung + 1)}));
 }
 
+void TestCli::betraegeNachUmgebung_data()
+{
+    QTest::addColumn<QString>("locale"); // null: none set
+    QTest::addColumn<QString>("anfangsbestand");
+    QTest::addColumn<QString>("bestand");
+    QTest::newRow("English") << "en_US.UTF-8" << "100.00" << "1,334.56";
+    // Without a locale of the user's the German format, as in the window.
+    QTest::newRow("none set") << QString() << "100,00" << "1.334,56";
+    QTest::newRow("C") << "C.UTF-8" << "100,00" << "1.334,56";
+}
+
 void TestCli::betraegeNachUmgebung()
 {
-    const Lauf lauf = Starte({QStringLiteral("show"), QStringLiteral("--json"), pfad(7)}, QStringLiteral("en_US.UTF-8"));
+    QFETCH(QString, locale);
+    QFETCH(QString, anfangsbestand);
+    QFETCH(QString, bestand);
+    const Lauf lauf = Starte({QStringLiteral("show"), QStringLiteral("--json"), pfad(7)}, locale);
     QCOMPARE(lauf.status, 0);
     const QJsonObject buch = QJsonDocument::fromJson(lauf.aus).object();
-    QCOMPARE(buch.value("Anfangsbestand").toString(), QStringLiteral("100.00"));
-    QCOMPARE(buch.value("Buchungen").toArray().at(0).toObject().value("Bestand").toString(), QStringLiteral("1,334.56"));
+    QCOMPARE(buch.value("Anfangsbestand").toString(), anfangsbestand);
+    QCOMPARE(buch.value("Buchungen").toArray().at(0).toObject().value("Bestand").toString(), bestand);
 }
 
 void TestCli::tabelle()
@@ -332,6 +357,34 @@ void TestCli::version()
     const Lauf lauf = Starte({QStringLiteral("--version")});
     QCOMPARE(lauf.status, 0);
     QCOMPARE(lauf.aus, QByteArray("qorvik-cli " QORVIK_VERSION "\n"));
+}
+
+void TestCli::hilfeNenntTastendatei()
+{
+    // A copy of the program with keys beside it reads them from there, and says so.
+    const QTemporaryDir ordner;
+    const QString programm = ordner.filePath(QStringLiteral("qorvik-cli"));
+    QVERIFY(QFile::copy(QStringLiteral(QORVIK_CLI), programm));
+    SchreibeDatei(ordner.filePath(QStringLiteral("Standard.tas")), Tastenzeilen(24));
+    const Lauf lauf = Starte({QStringLiteral("--help")}, QStringLiteral("de_DE.UTF-8"), programm);
+    QCOMPARE(lauf.status, 0);
+    const QString hilfe = QString::fromUtf8(lauf.aus);
+    QVERIFY2(hilfe.contains(QStringLiteral("\n  ") + ordner.filePath(QStringLiteral("Standard.tas")) + u'\n'),
+             qPrintable(hilfe));
+}
+
+// show, convert and export start without Qt's GUI libraries.
+void TestCli::nurQtCore()
+{
+    QProcess readelf;
+    readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), QStringLiteral(QORVIK_CLI)});
+    QVERIFY(readelf.waitForFinished(30000));
+    QCOMPARE(readelf.exitCode(), 0);
+    QStringList qt;
+    static const QRegularExpression benoetigt(QStringLiteral(R"(\(NEEDED\).*\[(libQt[^\]]*)\])"));
+    for (auto treffer = benoetigt.globalMatch(QString::fromUtf8(readelf.readAllStandardOutput())); treffer.hasNext();)
+        qt << treffer.next().captured(1);
+    QCOMPARE(qt, QStringList{QStringLiteral("libQt6Core.so.6")});
 }
 
 void TestCli::exportieren_data()

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/Gemeinsam.h"
+
+#include "core/Programmordner.h"
+#include "core/Tastenbelegung.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
+
+#include <csignal>
+
+using namespace Kern;
+
+void Schreibe(std::FILE *ziel, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), ziel);
+}
+
+int Dateifehler(const QString &meldung)
+{
+    QString text = meldung;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    Schreibe(stderr, text + u'\n');
+    return FehlerDatei;
+}
+
+TDateiErgebnis Lade(TKassenbuch &buch, const QString &pfad, int &generation)
+{
+    NeuesKassenbuch(buch, QString());
+    LadeStandardbelegung(buch, Programmordner());
+    buch.Minuswarnung = true;
+    TDateiangaben angaben;
+    const TDateiErgebnis ergebnis = OeffneKassenbuch(buch, pfad, Programmordner(), &angaben);
+    generation = angaben.Generation;
+    return ergebnis;
+}
+
+QString OrdnerFehlt(const QString &ordner)
+{
+    if (QFileInfo(ordner).isDir())
+        return QString();
+    return QStringLiteral("Der Ordner: ") + QDir::toNativeSeparators(ordner) + QStringLiteral(" ist nicht vorhanden.");
+}
+
+// Qt's notes about the environment of a process without a desktop (runtime folder, fonts) say
+// nothing to the user.
+static void Schweigen(QtMsgType art, const QMessageLogContext &, const QString &text)
+{
+    if (art == QtCriticalMsg || art == QtFatalMsg)
+        Schreibe(stderr, text + u'\n');
+}
+
+void RichteProzessEin()
+{
+    qInstallMessageHandler(Schweigen);
+    std::signal(SIGXFSZ, SIG_IGN);
+}
