@@ -367,7 +367,8 @@ void TestQorExport::stapelnummern()
     QCOMPARE(m.Text, QStringLiteral("Bitte geben Sie die Berater- und die Mandantennummer an, die Ihnen Ihr "
                                     "Steuerberater genannt hat."));
     QVERIFY(m_dialog->isVisible());
-    QCOMPARE(QApplication::focusWidget()->objectName(), fokus);
+    QVERIFY(m_dialog->focusWidget());
+    QCOMPARE(m_dialog->focusWidget()->objectName(), fokus);
     QVERIFY(!QFileInfo::exists(m_ordner->filePath(QStringLiteral("EXTF_Kasse.csv"))));
     QCOMPARE(m_einstellungen.ExpFormat, 0);
     QCOMPARE(m_einstellungen.ExpDatevBerater, 0);
