@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The DATEV Buchungsstapel byte for byte: the reference's example, the header's dates and values,
+// The DATEV Buchungsstapel byte for byte: DATEV's example, the header's dates and values,
 // the booking line, the currency codes, the refusals and what DATEV will not take.
 
 #include "support/Testbuch.h"
@@ -14,7 +14,7 @@ using namespace Kern;
 
 namespace {
 
-// The reference's template of a booking line; the placeholders stand for the filled fields.
+// DATEV's template of a booking line; the placeholders stand for the filled fields.
 const QByteArray Vorlage =
     R"(U;"SH";"";;;"";K;G;"BU";TTMM;"B1";"";;"TEXT";;"";;;"";"";"";"";"";"";"";"";"";"";"";"";"";"";"";"";"";"";"";"";;"";;"";;"";;;;"";"";"";"";"";"";"";"";"";"";"";"";"";"";"";"";"";"";"";"";"";"";"";"";"";"";"";"";"";"";"";"";"";"";"";"";"";"";"";"";;;;"";;;;"";"";;"";;;;"";"";;"";;"";;"";"";;"";;F;;;;"";;"";"";;"";;)";
 
@@ -92,7 +92,7 @@ private slots:
 
 void TestBuchungsstapel::beispiel()
 {
-    // The reference's two bookings (a cash deposit and stationery with posting key 9) in February of
+    // DATEV's example bookings (a cash deposit and stationery with posting key 9) in February of
     // a leap year, between bookings of other months and one without an amount.
     const TKassenbuch buch = Testbuch({"S;5,00;8400;15.01.;Januar", "S;460,00;1360;07.02.;Kasseneinlage",
                                        "S;0,00;8400;07.02.;ohne Betrag", "H;26,87;904930;08.02.;Schreibwaren",
@@ -109,7 +109,7 @@ void TestBuchungsstapel::beispiel()
                 + "\r\n";
     QCOMPARE(Stapel(buch, Beispielstapel(), 2, 2), erwartet);
 
-    // The column line: the reference's 125 names, in Windows-1252.
+    // The column line: DATEV's 125 names, in Windows-1252.
     const QByteArrayList spalten = Stapelspalten().split(';');
     QCOMPARE(spalten.size(), 125);
     QCOMPARE(spalten.at(7), QByteArray("Gegenkonto (ohne BU-Schl\xfc" "ssel)"));
