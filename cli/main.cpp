@@ -43,6 +43,13 @@ QString Hilfetext()
         "                                 schreibt die Exportdatei wie der Dialog \"Exportieren\" und\n"
         "                                 gibt ihren Pfad aus (Vorgaben: benutzer mit allen Feldern,\n"
         "                                 txt, Monate 1 bis 12, der Ordner des Kassenbuchs)\n"
+        "  qorvik-cli export BUCH --format buchungsstapel --berater N --mandant N\n"
+        "             [--kontenlaenge 4..8] [--kontenrahmen 03|04] [--festschreiben]\n"
+        "             [--von M] [--bis M] [--ordner ORDNER]\n"
+        "                                 schreibt den DATEV-Buchungsstapel EXTF_BUCH.csv mit der\n"
+        "                                 Berater- und Mandantennummer Ihres Steuerberaters (Vorgaben:\n"
+        "                                 Sachkontenlänge 4, SKR03, nicht festgeschrieben); ist\n"
+        "                                 SOURCE_DATE_EPOCH gesetzt, gilt diese Zeit als Erstellungszeit\n"
         "  qorvik-cli print BUCH --pdf ORDNER [--von M] [--bis M] [--tagesbestand] [--druckdatum]\n"
         "                                 schreibt den Kassenbuchausdruck als PDF, eine Datei je Monat\n"
         "                                 (BUCH-01.pdf ... BUCH-12.pdf), und gibt die Pfade aus\n"
@@ -126,6 +133,34 @@ int Wandle(const TAufruf &aufruf)
     return ergebnis.Ok ? 0 : Dateifehler(ergebnis.Meldung);
 }
 
+// Reads the options of the DATEV-Buchungsstapel; false (after the usage message) when one is
+// missing or wrong.
+bool Stapelangaben(const TAufruf &aufruf, TBuchungsstapel &stapel, int &status)
+{
+    stapel.Berater = aufruf.wert(QStringLiteral("berater")).toInt();
+    stapel.Mandant = aufruf.wert(QStringLiteral("mandant")).toInt();
+    if (!BeraternummerGueltig(stapel.Berater) || !MandantennummerGueltig(stapel.Mandant)) {
+        status = Aufruffehler(StapelnummernMeldung());
+        return false;
+    }
+    if (aufruf.gesetzt(QStringLiteral("kontenlaenge"))) {
+        stapel.Kontenlaenge = aufruf.wert(QStringLiteral("kontenlaenge")).toInt();
+        if (stapel.Kontenlaenge < 4 || stapel.Kontenlaenge > 8) {
+            status = Aufruffehler(QStringLiteral("--kontenlaenge erwartet eine Zahl von 4 bis 8."));
+            return false;
+        }
+    }
+    const QString rahmen = aufruf.wert(QStringLiteral("kontenrahmen"));
+    if (rahmen == QLatin1String("04")) {
+        stapel.Kontenrahmen = 4;
+    } else if (!rahmen.isEmpty() && rahmen != QLatin1String("03")) {
+        status = Aufruffehler(QStringLiteral("--kontenrahmen erwartet 03 oder 04."));
+        return false;
+    }
+    stapel.Festschreiben = aufruf.gesetzt(QStringLiteral("festschreiben"));
+    return true;
+}
+
 int Exportiere(const TAufruf &aufruf)
 {
     TExportauswahl auswahl;
@@ -139,8 +174,17 @@ int Exportiere(const TAufruf &aufruf)
         auswahl.Format = ExpDatev;
     else if (format == QLatin1String("lexware"))
         auswahl.Format = ExpLexware;
+    else if (format == QLatin1String("buchungsstapel"))
+        auswahl.Format = ExpBuchungsstapel;
     else
-        return Aufruffehler(QStringLiteral("--format erwartet benutzer, datev oder lexware."));
+        return Aufruffehler(QStringLiteral("--format erwartet benutzer, datev, lexware oder buchungsstapel."));
+    const bool stapel = auswahl.Format == ExpBuchungsstapel;
+    if (stapel && !Stapelangaben(aufruf, auswahl.Stapel, status))
+        return status;
+    for (const char *option : {"berater", "mandant", "kontenlaenge", "kontenrahmen", "festschreiben"})
+        if (!stapel && aufruf.gesetzt(QLatin1String(option)))
+            return Aufruffehler(QStringLiteral("--") + QLatin1String(option)
+                                + QStringLiteral(" gilt nur für --format buchungsstapel."));
     const bool eigeneWahl = aufruf.gesetzt(QStringLiteral("typ")) || aufruf.gesetzt(QStringLiteral("felder"));
     if (auswahl.Format != ExpBenutzerdefiniert && eigeneWahl)
         return Aufruffehler(QStringLiteral("--typ und --felder gelten nur für --format benutzer."));
@@ -178,11 +222,20 @@ int Exportiere(const TAufruf &aufruf)
         aufruf.gesetzt(QStringLiteral("ordner")) ? aufruf.wert(QStringLiteral("ordner")) : buch.Ordner;
     if (const QString fehlt = OrdnerFehlt(ordner); !fehlt.isEmpty())
         return Dateifehler(fehlt);
-    const QString pfad = ExportPfad(ordner, buch, Formattyp(auswahl.Format, auswahl.DatTyp));
+    if (stapel) {
+        const QString verweigert = StapelVerweigerung(buch, auswahl.Von, auswahl.Bis);
+        if (!verweigert.isEmpty())
+            return Dateifehler(verweigert);
+    }
+    const QString pfad = ExportPfad(ordner, buch, auswahl);
     const TDateiErgebnis ergebnis = Kern::Exportiere(buch, auswahl, pfad);
     if (!ergebnis.Ok)
         return Dateifehler(ergebnis.Meldung);
     Schreibe(stdout, QDir::toNativeSeparators(pfad) + u'\n');
+    // What DATEV will not take, as the dialog says it after writing.
+    const QString hinweis = stapel ? StapelhinweisText(Stapelhinweise(buch, auswahl.Von, auswahl.Bis)) : QString();
+    if (!hinweis.isEmpty())
+        Schreibe(stderr, QString(hinweis).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) + u'\n');
     return 0;
 }
 
@@ -254,6 +307,7 @@ int main(int argc, char *argv[])
     parser.addOption(QCommandLineOption(QStringLiteral("json")));
     parser.addOption(QCommandLineOption(QStringLiteral("tagesbestand")));
     parser.addOption(QCommandLineOption(QStringLiteral("druckdatum")));
+    parser.addOption(QCommandLineOption(QStringLiteral("festschreiben")));
     wert("format", "FORMAT");
     wert("von", "M");
     wert("bis", "M");
@@ -261,6 +315,10 @@ int main(int argc, char *argv[])
     wert("felder", "FELDER");
     wert("ordner", "ORDNER");
     wert("pdf", "ORDNER");
+    wert("berater", "N");
+    wert("mandant", "N");
+    wert("kontenlaenge", "N");
+    wert("kontenrahmen", "NN");
     if (!parser.parse(argumente)) {
         if (!parser.unknownOptionNames().isEmpty()) {
             const QString name = parser.unknownOptionNames().first();
@@ -283,7 +341,8 @@ int main(int argc, char *argv[])
         {QStringLiteral("export"),
          {1,
           {QStringLiteral("format"), QStringLiteral("von"), QStringLiteral("bis"), QStringLiteral("typ"),
-           QStringLiteral("felder"), QStringLiteral("ordner")},
+           QStringLiteral("felder"), QStringLiteral("ordner"), QStringLiteral("berater"), QStringLiteral("mandant"),
+           QStringLiteral("kontenlaenge"), QStringLiteral("kontenrahmen"), QStringLiteral("festschreiben")},
           Exportiere,
           "export braucht ein Kassenbuch."}},
         {QStringLiteral("print"),

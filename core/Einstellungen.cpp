@@ -55,6 +55,11 @@ const Wert Tabelle[] = {
     {Export, "ExpText", &TEinstellungen::ExpText},
     {Export, "ExpFormat", &TEinstellungen::ExpFormat},
     {Export, "ExpDatTyp", &TEinstellungen::ExpDatTyp},
+    {Export, "ExpDatevBerater", &TEinstellungen::ExpDatevBerater},
+    {Export, "ExpDatevMandant", &TEinstellungen::ExpDatevMandant},
+    {Export, "ExpDatevKontenlaenge", &TEinstellungen::ExpDatevKontenlaenge},
+    {Export, "ExpDatevKontenrahmen", &TEinstellungen::ExpDatevKontenrahmen},
+    {Export, "ExpDatevFestschreibung", &TEinstellungen::ExpDatevFestschreibung},
 };
 
 QString zuletztName(int i)

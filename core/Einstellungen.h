@@ -48,6 +48,12 @@ struct TEinstellungen
     bool ExpText = true;
     int ExpFormat = 0;
     QString ExpDatTyp = QStringLiteral(".txt");
+    // the DATEV-Buchungsstapel; 0 is no number yet
+    int ExpDatevBerater = 0;
+    int ExpDatevMandant = 0;
+    int ExpDatevKontenlaenge = 4;
+    int ExpDatevKontenrahmen = 3; // 3 SKR03, 4 SKR04
+    bool ExpDatevFestschreibung = false;
     // ZuletztGeoeffnet: full paths, most recent first
     std::array<QString, AnzahlZuletztGeoeffnet> ZuletztGeoeffnet;
 };

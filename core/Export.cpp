@@ -47,6 +47,8 @@ TExportfelder Formatfelder(int format, const TExportfelder &benutzer)
     case ExpLexware:
         felder[ExSollHaben] = false;
         return felder;
+    case ExpBuchungsstapel: // the batch holds every field
+        return felder;
     default:
         return benutzer;
     }
@@ -67,6 +69,12 @@ QString ExportDateiname(const TKassenbuch &buch, const QString &datTyp)
 QString ExportPfad(const QString &ordner, const TKassenbuch &buch, const QString &datTyp)
 {
     return MitSchraegstrich(ordner) + ExportDateiname(buch, datTyp);
+}
+
+QString ExportPfad(const QString &ordner, const TKassenbuch &buch, const TExportauswahl &auswahl)
+{
+    return auswahl.Format == ExpBuchungsstapel ? StapelPfad(ordner, buch)
+                                                : ExportPfad(ordner, buch, Formattyp(auswahl.Format, auswahl.DatTyp));
 }
 
 void HaengeCp1252(QByteArray &ziel, QStringView text)
@@ -146,6 +154,8 @@ void Exportzeilen::Zeile(const TAusgabezeile &b, QString &zeile) const
 
 bool SchreibeExport(QIODevice &ziel, const TKassenbuch &buch, const TExportauswahl &auswahl)
 {
+    if (auswahl.Format == ExpBuchungsstapel)
+        return SchreibeBuchungsstapel(ziel, buch, auswahl.Stapel, auswahl.Von, auswahl.Bis);
     const Exportzeilen zeilen(buch, Formatfelder(auswahl.Format, auswahl.Felder));
     // Lines are collected in a buffer of some kilobytes and written in pieces.
     QByteArray puffer;

@@ -4,6 +4,7 @@
 
 #include "core/Ausgabezeile.h"
 #include "core/Betrag.h"
+#include "core/Buchungsstapel.h"
 #include "core/Dateiergebnis.h"
 #include "core/Kassenbuch.h"
 
@@ -32,8 +33,9 @@ enum TExportfeld {
 };
 using TExportfelder = std::array<bool, AnzahlExportfelder>;
 
-// Layouts, as the index of the layout list: 0 "Benutzerdefiniert", 1 "DATEV", 2 "LEXWARE".
-enum TExportformat { ExpBenutzerdefiniert = 0, ExpDatev = 1, ExpLexware = 2 };
+// Layouts, as the index of the layout list: 0 "Benutzerdefiniert", 1 "DATEV", 2 "LEXWARE",
+// 3 "DATEV-Buchungsstapel".
+enum TExportformat { ExpBenutzerdefiniert = 0, ExpDatev = 1, ExpLexware = 2, ExpBuchungsstapel = 3 };
 
 struct TExportauswahl
 {
@@ -42,6 +44,7 @@ struct TExportauswahl
     TExportfelder Felder = {true, true, true, true, true, true, true, true, true};
     int Von = 1;
     int Bis = 12;
+    TBuchungsstapel Stapel; // used by layout 3
 };
 
 // The fields a layout writes: the user's for layout 0, fixed sets for DATEV and LEXWARE.
@@ -53,6 +56,8 @@ QString Formattyp(int format, const QString &benutzer);
 QString ExportDateiname(const TKassenbuch &buch, const QString &datTyp);
 // The folder with one trailing "/" followed by ExportDateiname.
 QString ExportPfad(const QString &ordner, const TKassenbuch &buch, const QString &datTyp);
+// The file a choice writes: StapelPfad for the Buchungsstapel, else ExportPfad with its type.
+QString ExportPfad(const QString &ordner, const TKassenbuch &buch, const TExportauswahl &auswahl);
 
 // Windows-1252 bytes of a text; characters that have no place there are left out.
 QByteArray ZuCp1252(QStringView text);

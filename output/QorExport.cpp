@@ -1,5 +1,6 @@
 #include "output/QorExport.h"
 
+#include "core/Dateiinhalt.h"
 #include "core/Einstellungen.h"
 #include "core/KassenbuchDokument.h"
 #include "dialogs/Dateidialogdienst.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QShowEvent>
 #include <QSpinBox>
@@ -33,7 +35,25 @@ using namespace Kern;
 
 namespace {
 const QString HilfeThema = QStringLiteral("Hilfe/QorvikHilfe.html#DateiExportieren");
+constexpr int Breite = 640;
+constexpr int Hoehe = 370;
+
+// A number field of at most that many digits; empty stands for no number.
+QLineEdit *Nummernfeld(const char *name, int ziffern)
+{
+    auto *feld = Benannt(new QLineEdit, name);
+    feld->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("\\d{0,%1}").arg(ziffern)), feld));
+    feld->setMaxLength(ziffern);
+    feld->setFixedWidth(90);
+    return feld;
 }
+
+QString Nummerntext(int nummer)
+{
+    return nummer > 0 ? QString::number(nummer) : QString();
+}
+} // namespace
 
 TfrmQorExport::TfrmQorExport(KassenbuchDokument &dokument, TEinstellungen &einstellungen, Meldungsdienst &meldungen,
                              Dateidialogdienst &dateidialoge, Hilfedienst &hilfe, QWidget *parent)
@@ -46,7 +66,7 @@ TfrmQorExport::TfrmQorExport(KassenbuchDokument &dokument, TEinstellungen &einst
 {
     setObjectName(QStringLiteral("frmQorExport"));
     setWindowTitle(QStringLiteral("Exportieren"));
-    setFixedSize(640, 370);
+    setFixedSize(Breite, Hoehe);
     Weiss(this);
     Fensterhilfe(*this, m_hilfe, HilfeThema);
 
@@ -77,7 +97,8 @@ TfrmQorExport::TfrmQorExport(KassenbuchDokument &dokument, TEinstellungen &einst
     // Layout and file type
     gbExportformat = Benannt(new QGroupBox(QStringLiteral(" Exportformat ")), "gbExportformat");
     cobExFormat = Benannt(new QComboBox, "cobExFormat");
-    cobExFormat->addItems({QStringLiteral("Benutzerdefiniert"), QStringLiteral("DATEV"), QStringLiteral("LEXWARE")});
+    cobExFormat->addItems({QStringLiteral("Benutzerdefiniert"), QStringLiteral("DATEV"), QStringLiteral("LEXWARE"),
+                           QStringLiteral("DATEV-Buchungsstapel")});
     rbTxt = Benannt(new QRadioButton(QStringLiteral(".txt - Datei")), "rbTxt");
     rbCsv = Benannt(new QRadioButton(QStringLiteral(".csv - Datei")), "rbCsv");
     rbTxt->setChecked(true);
@@ -122,6 +143,42 @@ TfrmQorExport::TfrmQorExport(KassenbuchDokument &dokument, TEinstellungen &einst
         feldLayout->addWidget(box);
     }
 
+    // The batch's own settings, from the tax adviser
+    gbBuchungsstapel = Benannt(new QGroupBox(QStringLiteral(" DATEV-Buchungsstapel ")), "gbBuchungsstapel");
+    lblBeraternummer = Benannt(new QLabel(QStringLiteral("Beraternummer")), "lblBeraternummer");
+    edBeraternummer = Nummernfeld("edBeraternummer", 7);
+    lblMandantennummer = Benannt(new QLabel(QStringLiteral("Mandantennummer")), "lblMandantennummer");
+    edMandantennummer = Nummernfeld("edMandantennummer", 5);
+    lblSachkontenlaenge = Benannt(new QLabel(u"Sachkontenlänge"_qs), "lblSachkontenlaenge");
+    seSachkontenlaenge = Benannt(new QSpinBox, "seSachkontenlaenge");
+    seSachkontenlaenge->setRange(4, 8);
+    seSachkontenlaenge->setValue(4);
+    seSachkontenlaenge->setFixedWidth(60);
+    seSachkontenlaenge->setAlignment(Qt::AlignRight);
+    lblKontenrahmen = Benannt(new QLabel(QStringLiteral("Kontenrahmen")), "lblKontenrahmen");
+    cobKontenrahmen = Benannt(new QComboBox, "cobKontenrahmen");
+    cobKontenrahmen->addItems({QStringLiteral("SKR03"), QStringLiteral("SKR04")});
+    cbFestschreiben = Benannt(new QCheckBox(QStringLiteral("Buchungsstapel festschreiben")), "cbFestschreiben");
+    lblBeraternummer->setBuddy(edBeraternummer);
+    lblMandantennummer->setBuddy(edMandantennummer);
+    lblSachkontenlaenge->setBuddy(seSachkontenlaenge);
+    lblKontenrahmen->setBuddy(cobKontenrahmen);
+    auto *stapel = new QGridLayout(gbBuchungsstapel);
+    stapel->setContentsMargins(16, 8, 16, 8);
+    stapel->setHorizontalSpacing(12);
+    stapel->addWidget(lblBeraternummer, 0, 0);
+    stapel->addWidget(edBeraternummer, 0, 1);
+    stapel->addWidget(lblMandantennummer, 0, 3);
+    stapel->addWidget(edMandantennummer, 0, 4);
+    stapel->addWidget(lblSachkontenlaenge, 1, 0);
+    stapel->addWidget(seSachkontenlaenge, 1, 1);
+    stapel->addWidget(lblKontenrahmen, 1, 3);
+    stapel->addWidget(cobKontenrahmen, 1, 4);
+    stapel->addWidget(cbFestschreiben, 2, 0, 1, 5);
+    stapel->setColumnStretch(2, 1);
+    stapel->setColumnStretch(5, 1);
+    gbBuchungsstapel->hide();
+
     // Footer
     shpFussleiste = Fussleiste("shpFussleiste");
     sbHilfe = Hilfeknopf("sbHilfe");
@@ -153,6 +210,10 @@ TfrmQorExport::TfrmQorExport(KassenbuchDokument &dokument, TEinstellungen &einst
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addLayout(inhalt, 1);
+    auto *unten = new QHBoxLayout;
+    unten->setContentsMargins(12, 0, 12, 12);
+    unten->addWidget(gbBuchungsstapel);
+    layout->addLayout(unten);
     layout->addWidget(shpFussleiste);
 
     VerbindeMonate(seVon, lblVonMonat, seBis, lblBisMonat);
@@ -190,7 +251,12 @@ void TfrmQorExport::FormActivate()
     const QString gespeichert = m_einstellungen.ExportOrdner;
     direditExport->setText(QDir::toNativeSeparators(MitSchraegstrich(
         !gespeichert.isEmpty() && QFileInfo(gespeichert).isDir() ? gespeichert : buch.Ordner)));
-    const int format = std::clamp(m_einstellungen.ExpFormat, 0, 2);
+    edBeraternummer->setText(Nummerntext(m_einstellungen.ExpDatevBerater));
+    edMandantennummer->setText(Nummerntext(m_einstellungen.ExpDatevMandant));
+    seSachkontenlaenge->setValue(m_einstellungen.ExpDatevKontenlaenge);
+    cobKontenrahmen->setCurrentIndex(m_einstellungen.ExpDatevKontenrahmen == 4 ? 1 : 0);
+    cbFestschreiben->setChecked(m_einstellungen.ExpDatevFestschreibung);
+    const int format = std::clamp(m_einstellungen.ExpFormat, 0, int(ExpBuchungsstapel));
     cobExFormat->setCurrentIndex(format);
     SetExpFormat(format);
     seVon->setFocus();
@@ -212,7 +278,8 @@ void TfrmQorExport::SetExpFormat(int format)
         for (int i = 0; i < AnzahlExportfelder; ++i)
             boxen[i]->setChecked(gespeichert[i]);
     } else {
-        rbTxt->setChecked(true);
+        // The batch is a ".csv" file; the other fixed layouts write ".txt".
+        (format == ExpBuchungsstapel ? rbCsv : rbTxt)->setChecked(true);
         const TExportfelder fest = Formatfelder(format, {});
         for (int i = 0; i < AnzahlExportfelder; ++i)
             boxen[i]->setChecked(fest[i]);
@@ -222,6 +289,10 @@ void TfrmQorExport::SetExpFormat(int format)
     rbCsv->setEnabled(frei);
     for (QCheckBox *box : boxen)
         box->setEnabled(frei);
+    // The batch's settings take room of their own below, only while they are needed.
+    const bool stapel = format == ExpBuchungsstapel;
+    gbBuchungsstapel->setVisible(stapel);
+    setFixedSize(Breite, Hoehe + (stapel ? gbBuchungsstapel->sizeHint().height() + 12 : 0));
     SetKontobezeichnung();
 }
 
@@ -252,13 +323,40 @@ void TfrmQorExport::btnExportierenClick()
     auswahl.Von = seVon->value();
     auswahl.Bis = seBis->value();
     const TKassenbuch &buch = m_dokument.Buch();
-    const QString pfad = ExportPfad(QDir::fromNativeSeparators(direditExport->text()), buch, auswahl.DatTyp);
+    const bool stapel = auswahl.Format == ExpBuchungsstapel;
+    if (stapel) {
+        if (!Stapelangaben(auswahl.Stapel))
+            return;
+        const QString verweigert = StapelVerweigerung(buch, auswahl.Von, auswahl.Bis);
+        if (!verweigert.isEmpty()) {
+            m_meldungen.zeige(Warnmeldung(QStringLiteral("Exportieren"), verweigert));
+            return;
+        }
+    }
+    // A folder name that was not UTF-8 lost bytes on its way in and would name another folder.
+    const QString ordner = QDir::fromNativeSeparators(direditExport->text());
+    if (NameVerloren(ordner)) {
+        m_meldungen.zeige(Fehlermeldung(QStringLiteral("Exportieren"), VerlorenerNameMeldung(direditExport->text())));
+        return;
+    }
+    const QString pfad = ExportPfad(ordner, buch, auswahl);
     const TDateiErgebnis ergebnis = Exportiere(buch, auswahl, pfad);
     if (!ergebnis.Ok) {
         m_meldungen.zeige(Fehlermeldung(QStringLiteral("Exportieren"), ergebnis.Meldung));
         return;
     }
     m_einstellungen.ExpFormat = auswahl.Format;
+    if (stapel) {
+        m_einstellungen.ExpDatevBerater = auswahl.Stapel.Berater;
+        m_einstellungen.ExpDatevMandant = auswahl.Stapel.Mandant;
+        m_einstellungen.ExpDatevKontenlaenge = auswahl.Stapel.Kontenlaenge;
+        m_einstellungen.ExpDatevKontenrahmen = auswahl.Stapel.Kontenrahmen;
+        m_einstellungen.ExpDatevFestschreibung = auswahl.Stapel.Festschreiben;
+        const QString hinweis = StapelhinweisText(Stapelhinweise(buch, auswahl.Von, auswahl.Bis));
+        if (!hinweis.isEmpty())
+            m_meldungen.zeige({QStringLiteral("Exportieren"), QStringLiteral("Achtung"), QMessageBox::Information,
+                               QMessageBox::Ok, QMessageBox::Ok, hinweis});
+    }
     // The fixed layouts leave the stored user selection alone.
     if (auswahl.Format == ExpBenutzerdefiniert) {
         m_einstellungen.ExpDatTyp = auswahl.DatTyp;
@@ -273,6 +371,23 @@ void TfrmQorExport::btnExportierenClick()
     accept();
 }
 
+bool TfrmQorExport::Stapelangaben(TBuchungsstapel &stapel)
+{
+    stapel.Berater = edBeraternummer->text().toInt();
+    stapel.Mandant = edMandantennummer->text().toInt();
+    stapel.Kontenlaenge = seSachkontenlaenge->value();
+    stapel.Kontenrahmen = cobKontenrahmen->currentIndex() == 1 ? 4 : 3;
+    stapel.Festschreiben = cbFestschreiben->isChecked();
+    QLineEdit *falsch = !BeraternummerGueltig(stapel.Berater)    ? edBeraternummer
+                        : !MandantennummerGueltig(stapel.Mandant) ? edMandantennummer
+                                                                  : nullptr;
+    if (!falsch)
+        return true;
+    m_meldungen.zeige(Warnmeldung(QStringLiteral("Exportieren"), StapelnummernMeldung()));
+    falsch->setFocus();
+    return false;
+}
+
 void TfrmQorExport::direditExportWaehlen()
 {
     const QString ordner = m_dateidialoge.ordner(QStringLiteral("Exportieren nach"),
@@ -284,7 +399,7 @@ void TfrmQorExport::direditExportWaehlen()
 void TfrmQorExport::FormClose()
 {
     const QString ordner = QDir::fromNativeSeparators(direditExport->text());
-    if (!ordner.isEmpty() && QFileInfo(ordner).isDir())
+    if (!ordner.isEmpty() && !NameVerloren(ordner) && QFileInfo(ordner).isDir())
         m_einstellungen.ExportOrdner = MitSchraegstrich(ordner);
 }
 

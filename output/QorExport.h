@@ -1,6 +1,6 @@
 #pragma once
-// The export dialog: a range of months in one of three layouts into a text file for accounting
-// programs. The file itself is written by the core (Export.h).
+// The export dialog: a range of months in one of four layouts into a text file for accounting
+// programs or the tax adviser's DATEV. The file itself is written by the core (Export.h).
 
 #include "core/Export.h"
 
@@ -36,7 +36,7 @@ public:
 
     void FormActivate();
     // Applies a layout to the controls: the stored user selection for 0, fixed fields for DATEV
-    // and LEXWARE.
+    // and LEXWARE, every field and the batch's own settings for the Buchungsstapel.
     void SetExpFormat(int format);
     // Captions of the two account boxes, after the debit/credit mark.
     void SetKontobezeichnung();
@@ -67,6 +67,16 @@ public:
     QCheckBox *cbExfeldBetrag;
     QCheckBox *cbExfeldWaehrung;
     QCheckBox *cbExfeldText;
+    QGroupBox *gbBuchungsstapel; // shown only for the Buchungsstapel
+    QLabel *lblBeraternummer;
+    QLineEdit *edBeraternummer;
+    QLabel *lblMandantennummer;
+    QLineEdit *edMandantennummer;
+    QLabel *lblSachkontenlaenge;
+    QSpinBox *seSachkontenlaenge;
+    QLabel *lblKontenrahmen;
+    QComboBox *cobKontenrahmen;
+    QCheckBox *cbFestschreiben;
     QFrame *shpFussleiste;
     QToolButton *sbHilfe;
     QPushButton *btnExportieren;
@@ -78,6 +88,8 @@ protected:
 
 private:
     std::array<QCheckBox *, Kern::AnzahlExportfelder> felder() const;
+    // The batch's settings from the controls; false, after the message, when a number is missing.
+    bool Stapelangaben(Kern::TBuchungsstapel &stapel);
     void direditExportWaehlen();
 
     Kern::KassenbuchDokument &m_dokument;

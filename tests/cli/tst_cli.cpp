@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -119,6 +120,7 @@ private slots:
     void exportieren_data();
     void exportieren();
     void exportBeispiel();
+    void buchungsstapel();
     void print();
     void zielFehlt_data();
     void zielFehlt();
@@ -327,9 +329,27 @@ void TestCli::aufruf_data()
     QTest::newRow("months the wrong way round") << QStringList{"print", "a.qor", "--pdf", ".", "--von", "5", "--bis", "4"}
                                                 << 2 << QStringLiteral("--von darf nicht nach --bis liegen.\n");
     QTest::newRow("unknown layout") << QStringList{"export", "a.qor", "--format", "sap"} << 2
-                                    << QStringLiteral("--format erwartet benutzer, datev oder lexware.\n");
+                                    << QStringLiteral("--format erwartet benutzer, datev, lexware oder buchungsstapel.\n");
     QTest::newRow("fields with a fixed layout") << QStringList{"export", "a.qor", "--format", "datev", "--typ", "csv"}
                                                 << 2 << u"--typ und --felder gelten nur für --format benutzer.\n"_qs;
+    const QString nummern = QStringLiteral(
+        "Bitte geben Sie die Berater- und die Mandantennummer an, die Ihnen Ihr Steuerberater genannt hat.\n");
+    QTest::newRow("batch without Mandantennummer")
+        << QStringList{"export", "a.qor", "--format", "buchungsstapel", "--berater", "29098"} << 2 << nummern;
+    QTest::newRow("batch with a Beraternummer of letters")
+        << QStringList{"export", "a.qor", "--format", "buchungsstapel", "--berater", "29O98", "--mandant", "1"} << 2
+        << nummern;
+    QTest::newRow("batch with Sachkontenlänge 9")
+        << QStringList{"export", "a.qor", "--format", "buchungsstapel", "--berater", "1001", "--mandant", "1",
+                       "--kontenlaenge", "9"}
+        << 2 << u"--kontenlaenge erwartet eine Zahl von 4 bis 8.\n"_qs;
+    QTest::newRow("batch with an unknown Kontenrahmen")
+        << QStringList{"export", "a.qor", "--format", "buchungsstapel", "--berater", "1001", "--mandant", "1",
+                       "--kontenrahmen", "SKR03"}
+        << 2 << u"--kontenrahmen erwartet 03 oder 04.\n"_qs;
+    QTest::newRow("batch options with another layout")
+        << QStringList{"export", "a.qor", "--format", "datev", "--festschreiben"} << 2
+        << u"--festschreiben gilt nur für --format buchungsstapel.\n"_qs;
     QTest::newRow("unknown field") << QStringList{"export", "a.qor", "--felder", "nr,konto"} << 2
                                    << QStringLiteral("Unbekanntes Feld: konto\n");
     QTest::newRow("no field") << QStringList{"export", "a.qor", "--felder", ","} << 2
@@ -453,6 +473,64 @@ void TestCli::exportBeispiel()
     QCOMPARE(LiesDatei(ziel.filePath(QStringLiteral("gen7.txt"))),
              QByteArray("10;05.01.2025;0;8400;1000;S;1234,56;Verkauf, bar\r\n"
                         "11;06.01.2025;0;;1000;H;1300,00;Kassen\xE4nderung\r\n"));
+}
+
+void TestCli::buchungsstapel()
+{
+    // With SOURCE_DATE_EPOCH and TZ=UTC the file is the same on every run and machine: the file the
+    // dialog writes for that moment.
+    qputenv("SOURCE_DATE_EPOCH", "1706623480");
+    qputenv("TZ", "UTC");
+    const auto zurueck = qScopeGuard([] {
+        qunsetenv("SOURCE_DATE_EPOCH");
+        qunsetenv("TZ");
+    });
+    const QTemporaryDir ziel;
+    const Lauf lauf = Starte({QStringLiteral("export"), pfad(7), QStringLiteral("--format"),
+                              QStringLiteral("buchungsstapel"), QStringLiteral("--mandant"), QStringLiteral("55003"),
+                              QStringLiteral("--berater"), QStringLiteral("29098"), QStringLiteral("--kontenrahmen"),
+                              QStringLiteral("04"), QStringLiteral("--kontenlaenge"), QStringLiteral("6"),
+                              QStringLiteral("--festschreiben"), QStringLiteral("--ordner"), ziel.path()});
+    QCOMPARE(lauf.status, 0);
+    const QString datei = ziel.filePath(QStringLiteral("EXTF_gen7.csv"));
+    QCOMPARE(QString::fromUtf8(lauf.aus), datei + u'\n');
+    // The second booking has no account.
+    QCOMPARE(QString::fromUtf8(lauf.fehler),
+             u"1 Buchung hat kein Konto oder eines, das nicht nur aus Ziffern besteht; DATEV verlangt für jede "
+             u"Buchung ein Gegenkonto.\n"_qs);
+    const QByteArray geschrieben = LiesDatei(datei);
+    QVERIFY2(geschrieben.startsWith("\"EXTF\";700;21;\"Buchungsstapel\";13;20240130140440000;;\"\";\"\";\"\";29098;55003;"
+                                    "20250101;6;20250101;20251231;\"Kasse S\xfc" "d\";\"\";1;0;1;\"EUR\";;\"\";;;\"04\";;;\"\";\"\"\r\n"),
+             geschrieben.left(200).constData());
+
+    TKassenbuch buch;
+    NeuesKassenbuch(buch, QString());
+    QVERIFY(OeffneKassenbuch(buch, pfad(7), Programmordner()).Ok);
+    TExportauswahl auswahl;
+    auswahl.Format = ExpBuchungsstapel;
+    auswahl.Stapel.Berater = 29098;
+    auswahl.Stapel.Mandant = 55003;
+    auswahl.Stapel.Kontenrahmen = 4;
+    auswahl.Stapel.Kontenlaenge = 6;
+    auswahl.Stapel.Festschreiben = true;
+    auswahl.Stapel.Erzeugt = QDateTime::fromSecsSinceEpoch(1706623480, QTimeZone::utc());
+    const QString erwartet = ziel.filePath(QStringLiteral("erwartet"));
+    QVERIFY(Kern::Exportiere(buch, auswahl, erwartet).Ok);
+    QCOMPARE(geschrieben, LiesDatei(erwartet));
+
+    // A book whose currency is no code is refused like a file that cannot be written.
+    const QString mark = ziel.filePath(QStringLiteral("Mark.qor"));
+    TTestbuch markbuch;
+    markbuch.Waehrung = QStringLiteral("Mark");
+    markbuch.Buchungen = QStringList{"S;1,00;8400;05.01.;Verkauf"};
+    SchreibeDatei(mark, markbuch.Datei());
+    const Lauf verweigert = Starte({QStringLiteral("export"), mark, QStringLiteral("--format"),
+                                    QStringLiteral("buchungsstapel"), QStringLiteral("--berater"),
+                                    QStringLiteral("1001"), QStringLiteral("--mandant"), QStringLiteral("1")});
+    QCOMPARE(verweigert.status, 1);
+    QCOMPARE(QString::fromUtf8(verweigert.fehler),
+             u"Die Währung „Mark“ ist kein Währungscode mit drei Buchstaben wie EUR.\n"_qs);
+    QVERIFY(!QFileInfo::exists(ziel.filePath(QStringLiteral("EXTF_Mark.csv"))));
 }
 
 void TestCli::print()

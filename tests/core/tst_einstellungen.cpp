@@ -30,6 +30,9 @@ private slots:
         QVERIFY(e.ExpBuchungsnummer && e.ExpText);
         QCOMPARE(e.ExpFormat, 0);
         QCOMPARE(e.ExpDatTyp, QStringLiteral(".txt"));
+        QCOMPARE(e.ExpDatevKontenlaenge, 4);
+        QCOMPARE(e.ExpDatevKontenrahmen, 3);
+        QVERIFY(!e.ExpDatevFestschreibung);
         QCOMPARE(e.ZuletztOffen, QString());
         for (const QString &pfad : e.ZuletztGeoeffnet)
             QVERIFY(pfad.isEmpty());
@@ -46,6 +49,8 @@ private slots:
         e.StartOrdner = QStringLiteral("/home/kasse/Bücher/");
         e.ExpFormat = 2;
         e.ExpDatTyp = QStringLiteral(".csv");
+        e.ExpDatevBerater = 29098;
+        e.ExpDatevFestschreibung = true;
         e.ZuletztGeoeffnet[0] = QStringLiteral("/tmp/a.qor");
         e.ZuletztGeoeffnet[4] = QStringLiteral("/tmp/b.qor");
         {
@@ -64,6 +69,8 @@ private slots:
         QCOMPARE(g.StartOrdner, e.StartOrdner);
         QCOMPARE(g.ExpFormat, 2);
         QCOMPARE(g.ExpDatTyp, QStringLiteral(".csv"));
+        QCOMPARE(g.ExpDatevBerater, 29098);
+        QVERIFY(g.ExpDatevFestschreibung);
         QCOMPARE(g.ZuletztGeoeffnet, e.ZuletztGeoeffnet);
     }
 
@@ -86,7 +93,9 @@ private slots:
             "Optionen/ExportOrdner", "Optionen/VormonatAblehnen", "Optionen/VormonatWarnen",
             "Optionen/VormonatZulassen", "Export/ExpBuchungsnummer", "Export/ExpDatum",
             "Export/ExpBuchungsschluessel", "Export/ExpSollKonto", "Export/ExpHabenKonto", "Export/ExpSollHaben",
-            "Export/ExpBetrag", "Export/ExpWaehrung", "Export/ExpText", "Export/ExpFormat", "Export/ExpDatTyp"};
+            "Export/ExpBetrag", "Export/ExpWaehrung", "Export/ExpText", "Export/ExpFormat", "Export/ExpDatTyp",
+            "Export/ExpDatevBerater", "Export/ExpDatevMandant", "Export/ExpDatevKontenlaenge",
+            "Export/ExpDatevKontenrahmen", "Export/ExpDatevFestschreibung"};
         for (int i = 0; i < AnzahlZuletztGeoeffnet; ++i)
             erwartet << QStringLiteral("ZuletztGeoeffnet/ZuletztGeoeffnet%1").arg(i);
         QStringList geschrieben = store.allKeys();

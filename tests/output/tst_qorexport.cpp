@@ -4,11 +4,13 @@
 #include "support/Testbuch.h"
 #include "support/Testdienste.h"
 
+#include "core/Dateiinhalt.h"
 #include "core/Einstellungen.h"
 #include "output/QorExport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QToolButton>
 #include <QLineEdit>
@@ -36,6 +38,12 @@ private slots:
     void keineFelder();
     void schreibfehler();
     void ordner();
+    void ordnerNichtUtf8();
+    void stapel();
+    void stapelnummern_data();
+    void stapelnummern();
+    void stapelmeldungen_data();
+    void stapelmeldungen();
     void hilfe();
 
 private:
@@ -252,6 +260,160 @@ void TestQorExport::ordner()
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(m_einstellungen.ExportOrdner, neu + u'/');
     QCOMPARE(m_einstellungen.ExpFormat, 0);
+}
+
+void TestQorExport::ordnerNichtUtf8()
+{
+    // A folder whose name was not UTF-8 comes in with U+FFFD in place of its bytes; writing there
+    // would write into another folder (here: one that really has that character in its name).
+    const QString verloren = m_ordner->filePath(u"Ablage\uFFFD"_qs);
+    QVERIFY(QDir().mkpath(verloren));
+    m_dateidialoge.Antworten = {verloren};
+    zeige();
+    m_dialog->actExportOrdnerWaehlen->trigger();
+    QTest::mouseClick(m_dialog->btnExportieren, Qt::LeftButton);
+    QCOMPARE(m_meldungen.Meldungen.size(), 1);
+    QCOMPARE(m_meldungen.Meldungen.first().Titel, QStringLiteral("Exportieren"));
+    QCOMPARE(m_meldungen.Meldungen.first().Symbol, QMessageBox::Critical);
+    QCOMPARE(m_meldungen.Meldungen.first().Text, VerlorenerNameMeldung(verloren + u'/'));
+    QVERIFY(m_dialog->isVisible());
+    QVERIFY(QDir(verloren).isEmpty());
+    QTest::mouseClick(m_dialog->btnAbbrechen, Qt::LeftButton);
+    QCOMPARE(m_einstellungen.ExportOrdner, QString());
+}
+
+void TestQorExport::stapel()
+{
+    zeige();
+    m_dialog->cobExFormat->setCurrentIndex(3);
+    QCOMPARE(m_dialog->cobExFormat->currentText(), QStringLiteral("DATEV-Buchungsstapel"));
+    // Every field goes into the batch, a ".csv" file; none of that can be changed.
+    QCOMPARE(felder(), (QStringList{"-Buchungsnummer", "-Datum", "-Buchungsschluessel", "-SollKonto", "-HabenKonto",
+                                    "-SollHaben", "-Betrag", "-Waehrung", "-Text"}));
+    QVERIFY(m_dialog->rbCsv->isChecked() && !m_dialog->rbCsv->isEnabled() && !m_dialog->rbTxt->isEnabled());
+    QVERIFY(m_dialog->gbBuchungsstapel->isVisible());
+    QVERIFY(m_dialog->height() > 370);
+    QCOMPARE(m_dialog->seSachkontenlaenge->value(), 4);
+    QCOMPARE(m_dialog->cobKontenrahmen->currentText(), QStringLiteral("SKR03"));
+    QVERIFY(!m_dialog->cbFestschreiben->isChecked());
+
+    QTest::keyClicks(m_dialog->edBeraternummer, QStringLiteral("29a098"));
+    QTest::keyClicks(m_dialog->edMandantennummer, QStringLiteral("55003"));
+    m_dialog->seSachkontenlaenge->setValue(5);
+    m_dialog->cobKontenrahmen->setCurrentIndex(1);
+    m_dialog->cbFestschreiben->click();
+    QTest::mouseClick(m_dialog->btnExportieren, Qt::LeftButton);
+    QVERIFY(m_meldungen.Meldungen.isEmpty());
+    QVERIFY(!m_dialog->isVisible());
+    const QByteArrayList zeilen = LiesDatei(m_ordner->filePath(QStringLiteral("EXTF_Kasse.csv"))).split('\n');
+    QCOMPARE(zeilen.size(), 2 + 4 + 1);
+    QVERIFY2(zeilen.at(0).startsWith("\"EXTF\";700;21;\"Buchungsstapel\";13;"), zeilen.at(0).constData());
+    QCOMPARE(zeilen.at(0).split(';').mid(10, 11).join(';'),
+             QByteArray("29098;55003;20240101;5;20240201;20240531;\"Kasse S\xfc" "d\";\"\";1;0;1"));
+    QCOMPARE(zeilen.at(0).split(';').at(26), QByteArray("\"04\""));
+    QVERIFY(zeilen.at(4).startsWith("150,00;\"S\";\"\";;;\"\";1000;8400;\"\";0503;\"3\";\"\";;\"Verkauf; bar\";"));
+    QCOMPARE(m_einstellungen.ExpFormat, 3);
+    QCOMPARE(m_einstellungen.ExpDatevBerater, 29098);
+    QCOMPARE(m_einstellungen.ExpDatevMandant, 55003);
+    QCOMPARE(m_einstellungen.ExpDatevKontenlaenge, 5);
+    QCOMPARE(m_einstellungen.ExpDatevKontenrahmen, 4);
+    QVERIFY(m_einstellungen.ExpDatevFestschreibung);
+    // The user's own selection is left alone.
+    QCOMPARE(m_einstellungen.ExpDatTyp, QStringLiteral(".txt"));
+
+    // Opened again: the batch with the numbers given.
+    m_dialog = std::make_unique<TfrmQorExport>(*m_dokument, m_einstellungen, m_meldungen, m_dateidialoge, m_hilfe);
+    zeige();
+    QCOMPARE(m_dialog->cobExFormat->currentIndex(), 3);
+    QVERIFY(m_dialog->gbBuchungsstapel->isVisible());
+    QCOMPARE(m_dialog->edBeraternummer->text(), QStringLiteral("29098"));
+    QCOMPARE(m_dialog->edMandantennummer->text(), QStringLiteral("55003"));
+    QCOMPARE(m_dialog->seSachkontenlaenge->value(), 5);
+    QCOMPARE(m_dialog->cobKontenrahmen->currentText(), QStringLiteral("SKR04"));
+    QVERIFY(m_dialog->cbFestschreiben->isChecked());
+    // Another layout hides the batch's settings and gives back the room.
+    m_dialog->cobExFormat->setCurrentIndex(0);
+    QVERIFY(!m_dialog->gbBuchungsstapel->isVisible());
+    QCOMPARE(m_dialog->size(), QSize(640, 370));
+    QVERIFY(m_dialog->rbTxt->isChecked());
+}
+
+void TestQorExport::stapelnummern_data()
+{
+    QTest::addColumn<QString>("berater");
+    QTest::addColumn<QString>("mandant");
+    QTest::addColumn<QString>("fokus");
+    QTest::newRow("none") << "" << "" << "edBeraternummer";
+    QTest::newRow("Beraternummer below 1001") << "1000" << "1" << "edBeraternummer";
+    QTest::newRow("no Mandantennummer") << "1001" << "" << "edMandantennummer";
+    QTest::newRow("Mandantennummer 0") << "9999999" << "0" << "edMandantennummer";
+}
+
+void TestQorExport::stapelnummern()
+{
+    QFETCH(QString, berater);
+    QFETCH(QString, mandant);
+    QFETCH(QString, fokus);
+    zeige();
+    m_dialog->cobExFormat->setCurrentIndex(3);
+    QTest::keyClicks(m_dialog->edBeraternummer, berater);
+    QTest::keyClicks(m_dialog->edMandantennummer, mandant);
+    QTest::mouseClick(m_dialog->btnExportieren, Qt::LeftButton);
+    QCOMPARE(m_meldungen.Meldungen.size(), 1);
+    const TMeldung &m = m_meldungen.Meldungen.first();
+    QCOMPARE(m.Titel, QStringLiteral("Exportieren"));
+    QCOMPARE(m.Symbol, QMessageBox::Warning);
+    QCOMPARE(m.Knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(m.Text, QStringLiteral("Bitte geben Sie die Berater- und die Mandantennummer an, die Ihnen Ihr "
+                                    "Steuerberater genannt hat."));
+    QVERIFY(m_dialog->isVisible());
+    QVERIFY(m_dialog->focusWidget());
+    QCOMPARE(m_dialog->focusWidget()->objectName(), fokus);
+    QVERIFY(!QFileInfo::exists(m_ordner->filePath(QStringLiteral("EXTF_Kasse.csv"))));
+    QCOMPARE(m_einstellungen.ExpFormat, 0);
+    QCOMPARE(m_einstellungen.ExpDatevBerater, 0);
+}
+
+void TestQorExport::stapelmeldungen_data()
+{
+    QTest::addColumn<QString>("waehrung");
+    QTest::addColumn<QMessageBox::Icon>("symbol");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("geschrieben");
+    QTest::newRow("what DATEV will not take, after writing")
+        << "EUR" << QMessageBox::Information
+        << u"1 Buchung ohne Betrag wurde nicht exportiert.\r\n2 Buchungen haben kein Konto oder eines, das nicht nur "
+           u"aus Ziffern besteht; DATEV verlangt für jede Buchung ein Gegenkonto."_qs
+        << true;
+    QTest::newRow("a currency that is no code, refused")
+        << "Mark" << QMessageBox::Warning << u"Die Währung „Mark“ ist kein Währungscode mit drei Buchstaben wie EUR."_qs
+        << false;
+}
+
+void TestQorExport::stapelmeldungen()
+{
+    QFETCH(QString, waehrung);
+    QFETCH(QMessageBox::Icon, symbol);
+    QFETCH(QString, text);
+    QFETCH(bool, geschrieben);
+    const QString pfad = m_ordner->filePath(QStringLiteral("Kasse.qor"));
+    SchreibeDatei(pfad, Buchdatei(QStringLiteral("Kasse"), QStringLiteral("2024"),
+                                  {"S;10,00;;02.01.;ohne Konto", "S;0,00;8400;02.01.;ohne Betrag",
+                                   "H;2,00;Porto;03.01.;Buchstaben", "H;3,00;4930;04.01.;gut"},
+                                  waehrung));
+    QVERIFY(m_dokument->Oeffne(pfad, QString()).Ok);
+    m_einstellungen.ExpFormat = 3;
+    m_einstellungen.ExpDatevBerater = 1001;
+    m_einstellungen.ExpDatevMandant = 1;
+    zeige();
+    QTest::mouseClick(m_dialog->btnExportieren, Qt::LeftButton);
+    QCOMPARE(m_meldungen.Meldungen.size(), 1);
+    QCOMPARE(m_meldungen.Meldungen.first().Titel, QStringLiteral("Exportieren"));
+    QCOMPARE(m_meldungen.Meldungen.first().Symbol, symbol);
+    QCOMPARE(m_meldungen.Meldungen.first().Text, text);
+    QCOMPARE(m_dialog->isVisible(), !geschrieben);
+    const QByteArray datei = LiesDatei(m_ordner->filePath(QStringLiteral("EXTF_Kasse.csv")));
+    QCOMPARE(datei.count('\n'), geschrieben ? 2 + 3 : 0);
 }
 
 void TestQorExport::hilfe()
