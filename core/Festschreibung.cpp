@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Festschreibung.h"
 
-#include "core/Aenderungsprotokoll.h"
 #include "core/Datum.h"
 
+#include <QCryptographicHash>
 #include <QLocale>
 
 #include <algorithm>
@@ -22,13 +22,36 @@ QString Zeitraum(int bisMonat, const QString &jahr)
     return QLocale(QLocale::German).standaloneMonthName(bisMonat, QLocale::LongFormat) + u' ' + jahr;
 }
 
-int GesperrteBuchungen(const TKassenbuch &buch, int bisMonat)
+namespace {
+
+// The position of the first booking dated after the months up to bisMonat; n when there is none.
+int ErsteFreie(const TKassenbuch &buch, int bisMonat)
 {
-    if (bisMonat <= 0)
-        return 0;
     const auto danach = std::find_if(buch.Buchungen.cbegin(), buch.Buchungen.cend(),
                                      [bisMonat](const TBuchung &b) { return BuchungsMonat(b) > bisMonat; });
     return int(danach - buch.Buchungen.cbegin());
+}
+
+bool ImZeitraum(int monat, int bisMonat)
+{
+    return monat >= 1 && monat <= bisMonat;
+}
+
+} // namespace
+
+bool IstGesperrt(const TKassenbuch &buch, int bisMonat, int p)
+{
+    if (bisMonat <= 0 || p < 0 || p >= buch.Buchungen.size())
+        return false;
+    return p < ErsteFreie(buch, bisMonat) || ImZeitraum(BuchungsMonat(buch.Buchungen.at(p)), bisMonat);
+}
+
+int GesperrteBuchungen(const TKassenbuch &buch, int bisMonat)
+{
+    int anzahl = 0;
+    for (int p = 0; p < buch.Buchungen.size(); ++p)
+        anzahl += IstGesperrt(buch, bisMonat, p) ? 1 : 0;
+    return anzahl;
 }
 
 TSperre PruefeSperre(const TKassenbuch &buch, int bisMonat, TSperrfall fall, int p, const QString &datum)
@@ -50,13 +73,12 @@ TSperre PruefeSperre(const TKassenbuch &buch, int bisMonat, TSperrfall fall, int
     case TSperrfall::Einfuegen:
         break;
     }
-    if (p >= 0 && p < GesperrteBuchungen(buch, bisMonat))
+    if (IstGesperrt(buch, bisMonat, p))
         return {QStringLiteral("Buchung"),
                 QStringLiteral("Die Buchung Nr. ") + NrText(buch, p)
                     + QStringLiteral(" liegt im festgeschriebenen Zeitraum bis ") + zeitraum
                     + QStringLiteral(". Sie kann nicht mehr geändert, sondern nur noch storniert werden.")};
-    const int monat = DatumMonat(datum);
-    if (fall != TSperrfall::Loeschen && monat >= 1 && monat <= bisMonat)
+    if (fall != TSperrfall::Loeschen && ImZeitraum(DatumMonat(datum), bisMonat))
         return {QStringLiteral("Buchung"),
                 QStringLiteral("Das Datum ") + datum.left(5) + QStringLiteral(". liegt im festgeschriebenen Zeitraum bis ")
                     + zeitraum
@@ -88,23 +110,19 @@ QString FestschreibenAbgelehnt(int neu, int bisher, const QString &jahr)
                             "freigegeben werden.");
 }
 
-QByteArray BuchungszeilenHash(QByteArrayView buchdatei, int anzahl)
+QByteArray BuchungszeilenHash(QByteArrayView buchdatei, const TKassenbuch &buch, int bisMonat)
 {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
     qsizetype anfang = 0;
-    for (int i = 0; i < Kopfzeilen; ++i) {
+    for (int zeile = 0; zeile < Kopfzeilen + buch.Buchungen.size(); ++zeile) {
         const qsizetype ende = buchdatei.indexOf('\n', anfang);
         if (ende < 0)
             return QByteArray();
+        if (zeile >= Kopfzeilen && IstGesperrt(buch, bisMonat, zeile - Kopfzeilen))
+            hash.addData(buchdatei.sliced(anfang, ende + 1 - anfang));
         anfang = ende + 1;
     }
-    qsizetype ende = anfang;
-    for (int i = 0; i < anzahl; ++i) {
-        const qsizetype lf = buchdatei.indexOf('\n', ende);
-        if (lf < 0)
-            return QByteArray();
-        ende = lf + 1;
-    }
-    return Sha256Hex(buchdatei.sliced(anfang, ende - anfang));
+    return hash.result().toHex();
 }
 
 } // namespace Kern

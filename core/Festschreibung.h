@@ -15,8 +15,10 @@ namespace Kern {
 // "März 2024": month bisMonat of the book's year.
 QString Zeitraum(int bisMonat, const QString &jahr);
 
-// The number of bookings at the top of the journal that months up to bisMonat lock: every
-// booking before the first one dated after them. 0 when nothing is locked.
+// Whether months up to bisMonat lock booking p: it is dated in them, or stands in the journal
+// before the first booking dated after them.
+bool IstGesperrt(const TKassenbuch &buch, int bisMonat, int p);
+// The number of bookings the months lock.
 int GesperrteBuchungen(const TKassenbuch &buch, int bisMonat);
 
 // What a change wants to do.
@@ -51,8 +53,9 @@ int VorgabeMonat(const TKassenbuch &buch);
 // "" when allowed.
 QString FestschreibenAbgelehnt(int neu, int bisher, const QString &jahr);
 
-// SHA-256 (hex) over the first anzahl booking lines of a book file of the current generation,
-// each with its CR LF, as the "Festschreibung" entry records them; empty when the file holds fewer.
-QByteArray BuchungszeilenHash(QByteArrayView buchdatei, int anzahl);
+// SHA-256 (hex) over the lines of the locked bookings in buchdatei, the book's file as saved in the
+// current generation, each line with its CR LF, as the "Festschreibung" entry records them; empty
+// when the file holds fewer bookings than the book.
+QByteArray BuchungszeilenHash(QByteArrayView buchdatei, const TKassenbuch &buch, int bisMonat);
 
 } // namespace Kern
