@@ -2,8 +2,7 @@
 // The change protocol: its lines and their chain, appending, copying for a new name, and the check
 // against the book file, with a table of damaged protocols.
 
-#include "support/Testbuch.h"
-#include "support/Testdateien.h"
+#include "support/Protokollbuch.h"
 #include "core/Aenderungsprotokoll.h"
 
 #include <QJsonDocument>
@@ -17,15 +16,6 @@ using namespace Kern;
 
 namespace {
 
-const QStringList Buchungen = {QStringLiteral("S;150,00;8400;05.03.;Verkauf"),
-                               QStringLiteral("H;20,00;4930;06.03.;Porto"),
-                               QStringLiteral("S;1.234,56;8400;02.04.;Verkauf")};
-
-QByteArray Datei(const QStringList &buchungen)
-{
-    return Buchdatei(QStringLiteral("Kasse Süd"), QStringLiteral("2024"), buchungen);
-}
-
 QList<QByteArray> Zeilen(const QString &pfad)
 {
     QList<QByteArray> zeilen = LiesDatei(pfad).split('\n');
@@ -38,29 +28,6 @@ QJsonObject Objekt(const QByteArray &zeile)
 {
     return QJsonDocument::fromJson(zeile).object();
 }
-
-// A book saved twice through the program: opened without a protocol (two bookings), one booked,
-// one changed, one deleted, saved (five entries); the book file as that save wrote it.
-struct Protokollbuch
-{
-    QTemporaryDir ordner;
-    QString buch = ordner.filePath(QStringLiteral("Kasse.qor"));
-    QString protokoll = ProtokollDatei(buch);
-    QByteArray vorher = Datei(Buchungen.mid(0, 2));
-    QByteArray nachher = Datei(Buchungen);
-
-    Protokollbuch()
-    {
-        const TKassenbuch alt = Testbuch(Buchungen.mid(0, 2));
-        const TKassenbuch neu = Testbuch(Buchungen);
-        TProtokollbuchung geaendert = ProtokollBuchung(alt, 1);
-        geaendert.Text = QStringLiteral("Briefmarken");
-        HaengeAn(buch, {EintragEroeffnet(alt, vorher), EintragBuchung(ProtokollBuchung(neu, 2)),
-                        EintragAenderung(ProtokollBuchung(alt, 1), geaendert), EintragLoeschung(geaendert),
-                        EintragGespeichert(nachher)});
-        SchreibeDatei(buch, nachher);
-    }
-};
 
 } // namespace
 
@@ -272,7 +239,7 @@ void TestAenderungsprotokoll::anBeschaedigtesNichtAnhaengen()
 void TestAenderungsprotokoll::fremdaenderungUebernommen()
 {
     Protokollbuch p;
-    const QByteArray fremd = Datei(Buchungen.mid(0, 1));
+    const QByteArray fremd = Protokollbuch::Datei(Protokollbuch::Buchungen.mid(0, 1));
     SchreibeDatei(p.buch, fremd);
     const TProtokollpruefung vorher = PruefeProtokoll(p.buch);
     QCOMPARE(vorher.Zustand, TProtokollzustand::BuchGeaendert);
@@ -294,8 +261,8 @@ void TestAenderungsprotokoll::neuesJahrUndFestschreibung()
     // The new year's book names the old one and the hash of its protocol's last line.
     const QString neu = p.ordner.filePath(QStringLiteral("Kasse2025.qor"));
     TKassenbuch buch = Testbuch({});
-    buch.Anfangsbestand = Testbuch(Buchungen).Buchungen.last().Bestand;
-    const QByteArray datei = Datei({});
+    buch.Anfangsbestand = Testbuch(Protokollbuch::Buchungen).Buchungen.last().Bestand;
+    const QByteArray datei = Protokollbuch::Datei({});
     SchreibeDatei(neu, datei);
     QVERIFY(HaengeAn(neu, {EintragEroeffnet(buch, std::nullopt, TVorjahr{p.buch, altesJahr.LetzterEintrag}),
                            EintragGespeichert(datei)})
