@@ -274,6 +274,12 @@ QString ProtokollDatei(const QString &buchpfad)
     return buchpfad + QStringLiteral(".protokoll");
 }
 
+QString ProtokollVorhanden(const QString &protokoll)
+{
+    return QStringLiteral("Das Änderungsprotokoll ") + protokoll
+           + QStringLiteral(" ist bereits vorhanden. Es wird nicht überschrieben.");
+}
+
 QByteArray Sha256Hex(QByteArrayView daten)
 {
     return QCryptographicHash::hash(daten, QCryptographicHash::Sha256).toHex();
@@ -524,9 +530,7 @@ TDateiErgebnis KopiereProtokoll(const QString &altpfad, const QString &neupfad)
         return gelesen;
     const int fd = ::open(QFile::encodeName(neu).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
-        return Fehlschlag(errno == EEXIST ? QStringLiteral("Das Änderungsprotokoll ") + neu
-                                                + QStringLiteral(" ist bereits vorhanden. Es wird nicht überschrieben.")
-                                          : Schreibfehler(neu));
+        return Fehlschlag(errno == EEXIST ? ProtokollVorhanden(neu) : Schreibfehler(neu));
     const bool ok = SchreibeAlles(fd, inhalt.Daten()) && fsync(fd) == 0;
     const bool geschlossen = ::close(fd) == 0;
     if (!(ok && geschlossen)) {

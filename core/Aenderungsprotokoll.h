@@ -24,6 +24,10 @@ namespace Kern {
 // "BUCH.qor" gives "BUCH.qor.protokoll".
 QString ProtokollDatei(const QString &buchpfad);
 
+// "Das Änderungsprotokoll NAME ist bereits vorhanden. Es wird nicht überschrieben.": a book is
+// never saved where another book's protocol lies.
+QString ProtokollVorhanden(const QString &protokoll);
+
 // SHA-256 in lower-case hex, as the protocol writes every hash.
 QByteArray Sha256Hex(QByteArrayView daten);
 

@@ -15,23 +15,6 @@ namespace {
 // Lines in front of the first booking in a book file: marker, seven header lines, 24 keys.
 constexpr int Kopfzeilen = 32;
 
-} // namespace
-
-QString Zeitraum(int bisMonat, const QString &jahr)
-{
-    return QLocale(QLocale::German).standaloneMonthName(bisMonat, QLocale::LongFormat) + u' ' + jahr;
-}
-
-namespace {
-
-// The position of the first booking dated after the months up to bisMonat; n when there is none.
-int ErsteFreie(const TKassenbuch &buch, int bisMonat)
-{
-    const auto danach = std::find_if(buch.Buchungen.cbegin(), buch.Buchungen.cend(),
-                                     [bisMonat](const TBuchung &b) { return BuchungsMonat(b) > bisMonat; });
-    return int(danach - buch.Buchungen.cbegin());
-}
-
 bool ImZeitraum(int monat, int bisMonat)
 {
     return monat >= 1 && monat <= bisMonat;
@@ -39,11 +22,22 @@ bool ImZeitraum(int monat, int bisMonat)
 
 } // namespace
 
+QString Zeitraum(int bisMonat, const QString &jahr)
+{
+    return QLocale(QLocale::German).standaloneMonthName(bisMonat, QLocale::LongFormat) + u' ' + jahr;
+}
+
 bool IstGesperrt(const TKassenbuch &buch, int bisMonat, int p)
 {
     if (bisMonat <= 0 || p < 0 || p >= buch.Buchungen.size())
         return false;
-    return p < ErsteFreie(buch, bisMonat) || ImZeitraum(BuchungsMonat(buch.Buchungen.at(p)), bisMonat);
+    // A booking is locked by its date; only one whose date is no date (an old file may hold one)
+    // is locked by its place: in front of the first booking dated after the locked months.
+    const int monat = BuchungsMonat(buch.Buchungen.at(p));
+    if (monat >= 1)
+        return monat <= bisMonat;
+    return std::none_of(buch.Buchungen.cbegin(), buch.Buchungen.cbegin() + p,
+                        [bisMonat](const TBuchung &b) { return BuchungsMonat(b) > bisMonat; });
 }
 
 int GesperrteBuchungen(const TKassenbuch &buch, int bisMonat)

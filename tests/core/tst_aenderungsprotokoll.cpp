@@ -4,6 +4,7 @@
 
 #include "support/Protokollbuch.h"
 #include "core/Aenderungsprotokoll.h"
+#include "core/Protokollfuehrung.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -45,6 +46,7 @@ private slots:
     void fremdaenderungUebernommen();
     void neuesJahrUndFestschreibung();
     void speichernUnter();
+    void fuehrung();
     void beschreibung_data();
     void beschreibung();
 };
@@ -302,6 +304,55 @@ void TestAenderungsprotokoll::speichernUnter()
     const QString ohne = p.ordner.filePath(QStringLiteral("Ohne.qor"));
     QVERIFY(KopiereProtokoll(ohne, p.ordner.filePath(QStringLiteral("Ziel.qor"))).Ok);
     QVERIFY(!QFile::exists(ProtokollDatei(p.ordner.filePath(QStringLiteral("Ziel.qor")))));
+}
+
+// The open book's protocol over its life: begun by the first save, copied by "Speichern unter",
+// changes dropped with the book never written, no protocol begun where another book's lies.
+void TestAenderungsprotokoll::fuehrung()
+{
+    QTemporaryDir ordner;
+    const QString erst = ordner.filePath(QStringLiteral("Erst.qor"));
+    const QString dann = ordner.filePath(QStringLiteral("Dann.qor"));
+    const TKassenbuch buch = Testbuch(Protokollbuch::Buchungen);
+    const QByteArray datei = Protokollbuch::Datei(Protokollbuch::Buchungen);
+    const auto arten = [](const QString &buchpfad) {
+        QStringList liste;
+        for (const QByteArray &zeile : Zeilen(ProtokollDatei(buchpfad)))
+            liste << Objekt(zeile).value(QLatin1String("art")).toString();
+        return liste.join(u',');
+    };
+
+    TProtokollfuehrung fuehrung;
+    fuehrung.Neu(Testbuch({}));
+    fuehrung.Vermerke(EintragBuchung(ProtokollBuchung(buch, 0)));
+    fuehrung.Vermerke(EintragBuchung(ProtokollBuchung(buch, 1)));
+    QVERIFY(fuehrung.VorDemSpeichern(erst, datei).Ok);
+    SchreibeDatei(erst, datei);
+    QCOMPARE(arten(erst), QStringLiteral("Eröffnet,Buchung,Buchung,Gespeichert"));
+    QVERIFY(!fuehrung.HatVermerke());
+
+    fuehrung.Vermerke(EintragLoeschung(ProtokollBuchung(buch, 1)));
+    QVERIFY(fuehrung.VorDemSpeichern(dann, datei).Ok);
+    SchreibeDatei(dann, datei);
+    QCOMPARE(arten(erst), QStringLiteral("Eröffnet,Buchung,Buchung,Gespeichert"));
+    QCOMPARE(arten(dann), QStringLiteral("Eröffnet,Buchung,Buchung,Gespeichert,Löschung,Gespeichert"));
+    QVERIFY(PruefeProtokoll(dann).unversehrt());
+
+    // Reopened: what was changed and dropped is gone; a book without a protocol begins one.
+    fuehrung.Vermerke(EintragAnfangsbestand(0, 10000));
+    fuehrung.Geoeffnet(buch, dann, datei, true);
+    QVERIFY(!fuehrung.HatVermerke());
+    const QString ohne = ordner.filePath(QStringLiteral("Ohne.qor"));
+    SchreibeDatei(ohne, datei);
+    fuehrung.Geoeffnet(buch, ohne, datei, false);
+    const QByteArray bisher = LiesDatei(ProtokollDatei(dann));
+    const TDateiErgebnis fremd = fuehrung.VorDemSpeichern(dann, datei);
+    QVERIFY(!fremd.Ok);
+    QCOMPARE(fremd.Meldung, ProtokollVorhanden(ProtokollDatei(dann)));
+    QCOMPARE(LiesDatei(ProtokollDatei(dann)), bisher);
+    QVERIFY(fuehrung.VorDemSpeichern(ohne, datei).Ok);
+    QCOMPARE(arten(ohne), QStringLiteral("Eröffnet,Gespeichert"));
+    QVERIFY(PruefeProtokoll(ohne).unversehrt());
 }
 
 void TestAenderungsprotokoll::beschreibung_data()
