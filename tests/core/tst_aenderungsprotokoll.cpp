@@ -360,7 +360,11 @@ void TestAenderungsprotokoll::beschreibung_data()
     QTest::addColumn<int>("zeile");
     QTest::addColumn<QString>("nummer");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Eröffnet") << 0 << QString() << QString();
+    const QByteArray vorher = Protokollbuch::Datei(Protokollbuch::Buchungen.mid(0, 2));
+    QTest::newRow("Eröffnet") << 0 << QString()
+                              << QStringLiteral("sha256: %1, groesse: %2, buchungen: 2, endbestand: 130,00")
+                                     .arg(QString::fromLatin1(Sha256Hex(vorher)))
+                                     .arg(vorher.size());
     QTest::newRow("Buchung") << 1 << QStringLiteral("3") << QStringLiteral("02.04. Einnahme 1.234,56 Konto 8400 Verkauf");
     QTest::newRow("Änderung") << 2 << QStringLiteral("2")
                               << QStringLiteral("06.03. Ausgabe 20,00 Konto 4930 Porto → 06.03. Ausgabe 20,00 Konto "
@@ -377,10 +381,7 @@ void TestAenderungsprotokoll::beschreibung()
     Protokollbuch p;
     const TGelesenerEintrag e = PruefeProtokoll(p.buch).Eintraege.at(zeile);
     QCOMPARE(EintragBuchungsnummer(e), nummer);
-    if (zeile == 0)
-        QVERIFY(EintragBeschreibung(e).startsWith(QStringLiteral("sha256: ")));
-    else
-        QCOMPARE(EintragBeschreibung(e), text);
+    QCOMPARE(EintragBeschreibung(e), text);
 }
 
 QTEST_GUILESS_MAIN(TestAenderungsprotokoll)
