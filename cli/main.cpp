@@ -3,6 +3,8 @@
 
 #include "cli/Anzeige.h"
 #include "cli/Gemeinsam.h"
+#include "cli/Protokollanzeige.h"
+#include "core/Aenderungsprotokoll.h"
 #include "core/Dateiinhalt.h"
 #include "core/Export.h"
 #include "core/Kassenbuch.h"
@@ -53,6 +55,12 @@ QString Hilfetext()
         "  qorvik-cli print BUCH --pdf ORDNER [--von M] [--bis M] [--tagesbestand] [--druckdatum]\n"
         "                                 schreibt den Kassenbuchausdruck als PDF, eine Datei je Monat\n"
         "                                 (BUCH-01.pdf ... BUCH-12.pdf), und gibt die Pfade aus\n"
+        "  qorvik-cli protokoll BUCH [--json]\n"
+        "                                 listet die Einträge des Änderungsprotokolls (BUCH.protokoll);\n"
+        "                                 ist es beschädigt oder passt das Kassenbuch nicht dazu, steht\n"
+        "                                 der Befund auf der Fehlerausgabe und der Exit-Status ist 1\n"
+        "  qorvik-cli pruefe BUCH         prüft die Kette des Änderungsprotokolls und das Kassenbuch\n"
+        "                                 dagegen: Exit-Status 0, wenn beide unversehrt sind, sonst 1\n"
         "  qorvik-cli --help              zeigt diese Hilfe\n"
         "  qorvik-cli --version           zeigt die Version\n"
         "\n"
@@ -278,6 +286,31 @@ int Drucke(const TAufruf &aufruf)
                            .arg(QDir::toNativeSeparators(programm)));
 }
 
+// Lists the protocol's entries; a finding of the check follows on stderr.
+int Protokoll(const TAufruf &aufruf)
+{
+    const QString buch = aufruf.argumente.at(0);
+    const TProtokollpruefung pruefung = PruefeProtokoll(buch);
+    if (pruefung.Zustand == TProtokollzustand::Fehlt || pruefung.Zustand == TProtokollzustand::Unlesbar)
+        return Dateifehler(pruefung.Grund);
+    if (aufruf.gesetzt(QStringLiteral("json")))
+        SchreibeProtokollJson(stdout, ProtokollDatei(buch), pruefung);
+    else
+        SchreibeProtokolltabelle(stdout, pruefung);
+    std::fflush(stdout);
+    return pruefung.unversehrt() ? 0 : Dateifehler(pruefung.Grund);
+}
+
+int Pruefe(const TAufruf &aufruf)
+{
+    const TProtokollpruefung pruefung = PruefeProtokoll(aufruf.argumente.at(0));
+    if (!pruefung.unversehrt())
+        return Dateifehler(pruefung.Grund);
+    Schreibe(stdout, QStringLiteral("Kassenbuch und Änderungsprotokoll sind unversehrt (%1 Einträge).\n")
+                         .arg(pruefung.Eintraege.size()));
+    return 0;
+}
+
 struct TBefehl
 {
     int argumente;
@@ -351,6 +384,8 @@ int main(int argc, char *argv[])
            QStringLiteral("druckdatum")},
           Drucke,
           "print braucht ein Kassenbuch."}},
+        {QStringLiteral("protokoll"), {1, {QStringLiteral("json")}, Protokoll, "protokoll braucht ein Kassenbuch."}},
+        {QStringLiteral("pruefe"), {1, {}, Pruefe, "pruefe braucht ein Kassenbuch."}},
     };
 
     TAufruf aufruf;

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/Protokollanzeige.h"
+
+#include <rapidjson/filewritestream.h>
+#include <rapidjson/prettywriter.h>
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+
+using namespace Kern;
+
+namespace {
+
+void Schreibe(std::FILE *ziel, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), ziel);
+}
+
+constexpr int Spalten = 6;
+using TZeile = std::array<QString, Spalten>;
+
+} // namespace
+
+void SchreibeProtokolltabelle(std::FILE *ziel, const TProtokollpruefung &pruefung)
+{
+    QVector<TZeile> zeilen = {{QStringLiteral("Nr"), QStringLiteral("Zeit"), QStringLiteral("Benutzer"),
+                               QStringLiteral("Art"), QStringLiteral("Buchung"), QStringLiteral("alt → neu")}};
+    for (const TGelesenerEintrag &e : pruefung.Eintraege)
+        zeilen.append({QString::number(e.Nr), e.Zeit, e.Benutzer, e.Art, EintragBuchungsnummer(e),
+                       EintragBeschreibung(e)});
+    // Every column but the last as wide as its widest text; numbers right-aligned.
+    std::array<qsizetype, Spalten> breite = {};
+    for (const TZeile &zeile : std::as_const(zeilen))
+        for (int s = 0; s < Spalten - 1; ++s)
+            breite[size_t(s)] = std::max(breite[size_t(s)], zeile[size_t(s)].size());
+    for (const TZeile &zeile : std::as_const(zeilen)) {
+        QString text;
+        for (int s = 0; s < Spalten - 1; ++s) {
+            const bool zahl = s == 0 || s == 4;
+            text += zahl ? zeile[size_t(s)].rightJustified(breite[size_t(s)])
+                         : zeile[size_t(s)].leftJustified(breite[size_t(s)]);
+            text += QStringLiteral("  ");
+        }
+        text += zeile[Spalten - 1];
+        while (text.endsWith(u' '))
+            text.chop(1);
+        Schreibe(ziel, text + u'\n');
+    }
+}
+
+void SchreibeProtokollJson(std::FILE *ziel, const QString &protokoll, const TProtokollpruefung &pruefung)
+{
+    char puffer[64 * 1024];
+    rapidjson::FileWriteStream strom(ziel, puffer, sizeof puffer);
+    rapidjson::PrettyWriter<rapidjson::FileWriteStream> json(strom);
+    json.SetIndent(' ', 2);
+    const auto text = [&json](const char *name, const QString &wert) {
+        json.Key(name);
+        const QByteArray bytes = wert.toUtf8();
+        json.String(bytes.constData(), rapidjson::SizeType(bytes.size()));
+    };
+    json.StartObject();
+    text("Protokoll", protokoll);
+    json.Key("Unversehrt");
+    json.Bool(pruefung.unversehrt());
+    text("Befund", pruefung.Grund);
+    json.Key("Eintraege");
+    json.StartArray();
+    for (const TGelesenerEintrag &e : pruefung.Eintraege)
+        json.RawValue(e.Zeile.constData(), size_t(e.Zeile.size()), rapidjson::kObjectType);
+    json.EndArray();
+    json.EndObject();
+    strom.Put('\n');
+    strom.Flush();
+}
