@@ -31,7 +31,6 @@ using namespace Kern;
 
 namespace {
 const QString HilfeThema = QStringLiteral("Hilfe/QorvikHilfe.html#DateiDrucken");
-const QString KeineBuchungen = QStringLiteral("Im gewählten Zeitraum gibt es keine Buchungen.");
 
 // The busy cursor while pages are drawn.
 struct Sanduhr
@@ -252,8 +251,7 @@ void TfrmQorDruck::btnPdfClick()
                                  "Sollen sie ersetzt werden?")
                       .arg(QDir::toNativeSeparators(ordner))
                       .arg(vorhanden);
-        if (m_meldungen.zeige(Frage(titel, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No))
-            != QMessageBox::Yes)
+        if (m_meldungen.zeige(ErsetzenFrage(titel, text)) != QMessageBox::Yes)
             return;
     }
     TPdfErgebnis ergebnis;
@@ -297,11 +295,7 @@ bool TfrmQorDruck::hatBuchungen(const QString &titel)
 {
     if (!MonateMitBuchungen(m_dokument.Buch(), seVon->value(), seBis->value()).isEmpty())
         return true;
-    TMeldung meldung;
-    meldung.Titel = titel;
-    meldung.Symbol = QMessageBox::Information;
-    meldung.Text = KeineBuchungen;
-    m_meldungen.zeige(meldung);
+    m_meldungen.zeige(KeineBuchungenMeldung(titel));
     return false;
 }
 

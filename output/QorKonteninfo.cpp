@@ -422,7 +422,7 @@ TKontodruck TfrmQorKonteninfo::druckkopf() const
 
 void TfrmQorKonteninfo::btnDruckenClick()
 {
-    if (!btnDrucken->isEnabled())
+    if (!btnDrucken->isEnabled() || !hatBuchungen(QStringLiteral("Drucken")))
         return;
     const auto seite = m_drucker->Auftrag(QStringLiteral("Konto ") + cbKonto->currentText());
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -434,9 +434,12 @@ void TfrmQorKonteninfo::btnDruckenClick()
 
 void TfrmQorKonteninfo::btnPdfClick()
 {
+    const QString titel = QStringLiteral("Als PDF speichern");
+    if (!hatBuchungen(titel))
+        return;
     const TKassenbuch &buch = m_dokument.Buch();
     TDateiDialog dialog;
-    dialog.Titel = QStringLiteral("Als PDF speichern");
+    dialog.Titel = titel;
     dialog.Filter = QStringLiteral("PDF-Dateien (*.pdf)");
     dialog.Ordner = buch.Ordner;
     dialog.Dateiname = QFileInfo(buch.Dateiname).completeBaseName() + QStringLiteral("-Konto-")
@@ -446,15 +449,32 @@ void TfrmQorKonteninfo::btnPdfClick()
         return;
     if (QFileInfo(pfad).suffix().isEmpty())
         pfad += QStringLiteral(".pdf");
+    // The file dialog leaves the overwrite question to the program.
+    if (QFileInfo::exists(pfad)
+        && m_meldungen.zeige(ErsetzenFrage(titel, QStringLiteral("Die Datei %1 gibt es schon.\r\n\r\n"
+                                                                 "Soll sie ersetzt werden?")
+                                                      .arg(QDir::toNativeSeparators(pfad))))
+               != QMessageBox::Yes)
+        return;
     PdfSeite seite(pfad, QStringLiteral("Konto ") + cbKonto->currentText());
     if (!DruckeKonto(seite, druckkopf(), Zeilen()))
-        m_meldungen.zeige(Fehlermeldung(QStringLiteral("Als PDF speichern"), seite.Fehler()));
+        m_meldungen.zeige(Fehlermeldung(titel, seite.Fehler()));
 }
 
 void TfrmQorKonteninfo::btnVorschauClick()
 {
+    if (!hatBuchungen(QStringLiteral("Vorschau")))
+        return;
     const TKontodruck kopf = druckkopf();
     m_drucker->Vorschau(this, [&](Druckseite &seite) { DruckeKonto(seite, kopf, Zeilen()); });
+}
+
+bool TfrmQorKonteninfo::hatBuchungen(const QString &titel)
+{
+    if (!Zeilen().isEmpty())
+        return true;
+    m_meldungen.zeige(KeineBuchungenMeldung(titel));
+    return false;
 }
 
 void TfrmQorKonteninfo::SpeichereFensterposition()

@@ -97,6 +97,8 @@ private:
     // The place and height of the first showing.
     void FormShow();
     void zeigeDrucker();
+    // True when the list holds bookings; otherwise says so under the caption.
+    bool hatBuchungen(const QString &titel);
     void passeSpaltenAn();
     TKontodruck druckkopf() const;
 

@@ -64,6 +64,10 @@ private slots:
     void drucker_data();
     void drucker();
     void druckdatum();
+    void ohneBuchungen_data();
+    void ohneBuchungen();
+    void pdfErsetzen_data();
+    void pdfErsetzen();
     void nebenHauptfenster_data();
     void nebenHauptfenster();
     void dialogeUeberFenster_data();
@@ -421,6 +425,63 @@ void TestKonteninfo::druckdatum()
     QCOMPARE(m_drucker->Auftraege.size(), 1);
     QCOMPARE(m_drucker->Auftraege.first()->Texte().filter(QStringLiteral("Druckdatum")),
              QStringList{QStringLiteral("Druckdatum: 14.12.2026")});
+}
+
+void TestKonteninfo::ohneBuchungen_data()
+{
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<QString>("titel");
+    QTest::newRow("PDF") << "btnPdf" << "Als PDF speichern";
+    QTest::newRow("preview") << "btnVorschau" << "Vorschau";
+    QTest::newRow("printer") << "btnDrucken" << "Drucken";
+}
+
+void TestKonteninfo::ohneBuchungen()
+{
+    // An account without bookings in the months: nothing is written, shown or printed, and the
+    // user is told.
+    QFETCH(QString, knopf);
+    QFETCH(QString, titel);
+    zeige();
+    m_fenster->cbKonto->setCurrentText(QStringLiteral("9999"));
+    QVERIFY(m_fenster->Zeilen().isEmpty());
+    m_dateidialoge.Aufrufe.clear();
+    m_dateidialoge.Antworten = {m_ordner->filePath(QStringLiteral("leer.pdf"))};
+    QTest::mouseClick(m_fenster->findChild<QPushButton *>(knopf), Qt::LeftButton);
+    QCOMPARE(m_meldungen.Titel(), QStringList{titel});
+    QCOMPARE(m_meldungen.Meldungen.first().Text, u"Im gewählten Zeitraum gibt es keine Buchungen."_qs);
+    QVERIFY(m_dateidialoge.Aufrufe.isEmpty());
+    QVERIFY(m_drucker->Auftraege.isEmpty());
+    QVERIFY(m_drucker->Vorschauen.isEmpty());
+    QVERIFY(!QFile::exists(m_ordner->filePath(QStringLiteral("leer.pdf"))));
+}
+
+void TestKonteninfo::pdfErsetzen_data()
+{
+    QTest::addColumn<int>("antwort");
+    QTest::addColumn<bool>("ersetzt");
+    QTest::newRow("Ja") << int(QMessageBox::Yes) << true;
+    QTest::newRow("Nein") << int(QMessageBox::No) << false;
+}
+
+void TestKonteninfo::pdfErsetzen()
+{
+    // A PDF file of the chosen name is replaced only after a question, preset Nein.
+    QFETCH(int, antwort);
+    QFETCH(bool, ersetzt);
+    const QString pdf = m_ordner->filePath(QStringLiteral("konto.pdf"));
+    SchreibeDatei(pdf, "alt");
+    m_auswahl = 1;
+    zeige();
+    m_dateidialoge.Antworten = {pdf};
+    m_meldungen.Antworten << QMessageBox::StandardButton(antwort);
+    QTest::mouseClick(m_fenster->btnPdf, Qt::LeftButton);
+    QCOMPARE(m_meldungen.Meldungen.size(), 1);
+    const TMeldung &frage = m_meldungen.Meldungen.first();
+    QCOMPARE(frage.Text, QStringLiteral("Die Datei %1 gibt es schon.\r\n\r\nSoll sie ersetzt werden?").arg(pdf));
+    QCOMPARE(frage.Knoepfe, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(frage.Vorgabe, QMessageBox::No);
+    QCOMPARE(LiesDatei(pdf).startsWith("%PDF"), ersetzt);
 }
 
 void TestKonteninfo::nebenHauptfenster_data()
