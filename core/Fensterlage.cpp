@@ -14,6 +14,12 @@ QPoint Fensterposition(QPoint gespeichert, QSize groesse, const QRect &verfuegba
             lage(gespeichert.y(), verfuegbar.y(), verfuegbar.height(), groesse.height())};
 }
 
+QPoint FensterDaneben(const QRect &haupt, QSize groesse, const QRect &verfuegbar)
+{
+    constexpr int Abstand = 8;
+    return Fensterposition(QPoint(haupt.right() + 1 + Abstand, haupt.top()), groesse, verfuegbar);
+}
+
 int Fensterhoehe(int gespeichert, int mindestens, const QRect &verfuegbar)
 {
     return std::clamp(gespeichert, mindestens, std::max(mindestens, verfuegbar.height()));

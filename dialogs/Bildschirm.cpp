@@ -1,7 +1,10 @@
 #include "dialogs/Bildschirm.h"
 
+#include "core/Fensterlage.h"
+
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 QRect VerfuegbareFlaeche(QPoint ort)
 {
@@ -9,4 +12,18 @@ QRect VerfuegbareFlaeche(QPoint ort)
     if (!bildschirm)
         bildschirm = QGuiApplication::primaryScreen();
     return bildschirm ? bildschirm->availableGeometry() : QRect();
+}
+
+void HalteAufFlaeche(QWidget &fenster)
+{
+    const QRect rahmen = fenster.frameGeometry();
+    const QRect flaeche = VerfuegbareFlaeche(rahmen.topLeft());
+    const int rahmenhoehe = rahmen.height() - fenster.height();
+    const int hoehe =
+        Kern::Fensterhoehe(fenster.height(), fenster.minimumHeight(), flaeche.adjusted(0, 0, 0, -rahmenhoehe));
+    if (hoehe != fenster.height())
+        fenster.resize(fenster.width(), hoehe);
+    const QPoint ort = Kern::Fensterposition(rahmen.topLeft(), fenster.frameGeometry().size(), flaeche);
+    if (ort != rahmen.topLeft())
+        fenster.move(ort);
 }

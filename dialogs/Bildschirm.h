@@ -4,6 +4,13 @@
 #include <QPoint>
 #include <QRect>
 
+class QWidget;
+
 // The available area of the screen that holds the point, else of the primary screen: a stored
 // place from another display, or a damaged one, still leads to a screen that is there.
 QRect VerfuegbareFlaeche(QPoint ort);
+
+// Brings the frame of a shown window onto the available area of its screen, shortened where it
+// is too high: its place and height were fitted before the window had a frame, and a platform
+// tells the frame only once the window is shown.
+void HalteAufFlaeche(QWidget &fenster);

@@ -1,8 +1,16 @@
 #include "dialogs/Dateidialogdienst.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+
+QWidget *QtDateidialogdienst::eltern() const
+{
+    // Over the window the user works in, which stays in front when the dialog closes.
+    QWidget *aktiv = QApplication::activeWindow();
+    return aktiv ? aktiv : m_eltern;
+}
 
 QString QtDateidialogdienst::startOrdner(const TDateiDialog &dialog)
 {
@@ -15,7 +23,7 @@ QString QtDateidialogdienst::startOrdner(const TDateiDialog &dialog)
 QString QtDateidialogdienst::oeffnen(const TDateiDialog &dialog)
 {
     const QString start = QDir(startOrdner(dialog)).filePath(dialog.Dateiname);
-    const QString pfad = QFileDialog::getOpenFileName(m_eltern, dialog.Titel, start, dialog.Filter);
+    const QString pfad = QFileDialog::getOpenFileName(eltern(), dialog.Titel, start, dialog.Filter);
     if (!pfad.isEmpty())
         m_letzterOrdner = QFileInfo(pfad).absolutePath();
     return pfad;
@@ -28,7 +36,7 @@ QString QtDateidialogdienst::speichern(const TDateiDialog &dialog)
     if (!dialog.Dateiname.isEmpty())
         m_letzterName = dialog.Dateiname;
     const QString start = QDir(startOrdner(dialog)).filePath(m_letzterName);
-    const QString pfad = QFileDialog::getSaveFileName(m_eltern, dialog.Titel, start, dialog.Filter, nullptr,
+    const QString pfad = QFileDialog::getSaveFileName(eltern(), dialog.Titel, start, dialog.Filter, nullptr,
                                                       QFileDialog::DontConfirmOverwrite);
     if (!pfad.isEmpty()) {
         m_letzterOrdner = QFileInfo(pfad).absolutePath();
@@ -39,5 +47,5 @@ QString QtDateidialogdienst::speichern(const TDateiDialog &dialog)
 
 QString QtDateidialogdienst::ordner(const QString &titel, const QString &start)
 {
-    return QFileDialog::getExistingDirectory(m_eltern, titel, start);
+    return QFileDialog::getExistingDirectory(eltern(), titel, start);
 }

@@ -33,6 +33,7 @@ public:
 
 private:
     QString startOrdner(const TDateiDialog &dialog);
+    QWidget *eltern() const;
 
     QWidget *m_eltern;
     QString m_letzterOrdner;

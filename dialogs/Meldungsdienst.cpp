@@ -1,13 +1,17 @@
 #include "dialogs/Meldungsdienst.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGridLayout>
 #include <QIcon>
 #include <QSpacerItem>
 
 QMessageBox::StandardButton DialogMeldungsdienst::zeige(const TMeldung &meldung)
 {
-    QMessageBox box(meldung.Symbol, meldung.Titel, meldung.Ueberschrift, meldung.Knoepfe, m_eltern);
+    // Over the window the user works in (the account info window too), which stays in front
+    // when the message closes.
+    QWidget *aktiv = QApplication::activeWindow();
+    QMessageBox box(meldung.Symbol, meldung.Titel, meldung.Ueberschrift, meldung.Knoepfe, aktiv ? aktiv : m_eltern);
     // The texts carry CR LF line breaks; Qt wants plain LF.
     box.setInformativeText(QString(meldung.Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     // A button with a label of its own drops the picture of the standard meaning (a folder on

@@ -81,6 +81,8 @@ TfrmQorEinstell::TfrmQorEinstell(TEinstellungen &einstellungen, KassenbuchDokume
     seiten->addWidget(PageControl);
     layout->addLayout(seiten, 1);
     layout->addWidget(erstelleFussleiste());
+    // Only a button that already belongs to the dialog stays its default once Tab has passed it.
+    btnOk->setDefault(true);
 
     connect(btnOk, &QPushButton::clicked, this, [this] {
         btnOkClick();
@@ -198,7 +200,6 @@ QFrame *TfrmQorEinstell::erstelleFussleiste()
     sbHilfeEinstellungen->setAutoRaise(true);
     sbHilfeEinstellungen->setFocusPolicy(Qt::NoFocus);
     btnOk = Benannt(new QPushButton(QStringLiteral("Ok")), "btnOk");
-    btnOk->setDefault(true);
     btnAbbrechen = Benannt(new QPushButton(QStringLiteral("Abbrechen")), "btnAbbrechen");
     for (QPushButton *knopf : {btnOk, btnAbbrechen})
         knopf->setMinimumWidth(90);

@@ -78,8 +78,6 @@ constexpr int Griffhoehe = 26;
 // How much of that strip must lie on a screen for the user to reach it.
 constexpr int GriffMindestbreite = 48;
 constexpr int GriffMindesthoehe = 12;
-// Gap between the main window and the selection window at its first place.
-constexpr int Abstand = 8;
 
 } // namespace
 
@@ -186,8 +184,7 @@ void TfrmQorTextauswahl::Platziere(const QWidget *hauptfenster)
     const Kern::TEinstellungen vorgabe;
     if (hauptfenster
         && gespeichert == QPoint(vorgabe.FensterTextauswahlVonLinks, vorgabe.FensterTextauswahlVonOben)) {
-        const QRect haupt = hauptfenster->frameGeometry();
-        move(Kern::Fensterposition(QPoint(haupt.right() + 1 + Abstand, haupt.top()), size(), flaeche));
+        move(Kern::FensterDaneben(hauptfenster->frameGeometry(), size(), flaeche));
         return;
     }
     const QRect griff(gespeichert, QSize(Breite, Griffhoehe));

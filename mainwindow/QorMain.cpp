@@ -212,6 +212,8 @@ void TfrmQorMain::setVisible(bool sichtbar)
     if (sichtbar)
         FormShow();
     QMainWindow::setVisible(sichtbar);
+    if (sichtbar)
+        HalteAufFlaeche(*this);
 }
 
 void TfrmQorMain::FormShow()
@@ -243,14 +245,13 @@ void TfrmQorMain::FormShow()
 
 void TfrmQorMain::setzeFenster()
 {
+    // Placed before the window exists on the screen: the stored place is the frame's corner, and
+    // only then does a window manager put the frame there (and not the inside, which would make
+    // the window creep by its title bar at every start).
     const QPoint ort(m_einstellungen.FensterMainVonLinks, m_einstellungen.FensterMainVonOben);
     const QRect flaeche = VerfuegbareFlaeche(ort);
-    // The stored height is the window's inside; with its frame it has to fit the screen. The
-    // frame is known once the window exists on the platform (under X11 only once it is mapped).
-    create();
-    const int rahmen = frameGeometry().height() - height();
-    resize(width(), Fensterhoehe(m_einstellungen.FensterMainHoehe, MindestHoehe, flaeche.adjusted(0, 0, 0, -rahmen)));
-    move(Fensterposition(ort, frameGeometry().size(), flaeche));
+    resize(width(), Fensterhoehe(m_einstellungen.FensterMainHoehe, MindestHoehe, flaeche));
+    move(Fensterposition(ort, size(), flaeche));
 }
 
 bool TfrmQorMain::FormCloseQuery()

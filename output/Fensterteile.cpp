@@ -31,6 +31,20 @@ QFrame *Fussleiste(const char *name)
     return leiste;
 }
 
+TMeldung KeineBuchungenMeldung(const QString &titel)
+{
+    TMeldung meldung;
+    meldung.Titel = titel;
+    meldung.Symbol = QMessageBox::Information;
+    meldung.Text = QStringLiteral("Im gewählten Zeitraum gibt es keine Buchungen.");
+    return meldung;
+}
+
+TMeldung ErsetzenFrage(const QString &titel, const QString &text)
+{
+    return Frage(titel, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+}
+
 QToolButton *Hilfeknopf(const char *name)
 {
     auto *knopf = Benannt(new QToolButton, name);

@@ -1,8 +1,9 @@
 #pragma once
 // Small pieces the output windows share: named widgets (Benannt), the white window, the grey
-// footer, the help button and the month range of two spin fields.
+// footer, the help button, the month range of two spin fields and two of their messages.
 
 #include "dialogs/Benannt.h"
+#include "dialogs/Meldungsdienst.h"
 
 #include <QString>
 
@@ -16,6 +17,12 @@ class QWidget;
 void Weiss(QWidget *fenster);
 // The grey band along the bottom of a dialog.
 QFrame *Fussleiste(const char *name);
+// "Im gewählten Zeitraum gibt es keine Buchungen." under the caption of the command asked for:
+// printing, a preview or PDF of nothing writes and shows nothing, and says so.
+TMeldung KeineBuchungenMeldung(const QString &titel);
+// The question before a PDF file of the same name is replaced (Ja/Nein, preset Nein).
+TMeldung ErsetzenFrage(const QString &titel, const QString &text);
+
 // The round help button of a dialog's footer.
 QToolButton *Hilfeknopf(const char *name);
 

@@ -2,11 +2,13 @@
 
 #include "core/Ausgabezeile.h"
 #include "core/Uhr.h"
+#include "output/Druckdatum.h"
 #include "output/MmDruck.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
+
+#include <algorithm>
 
 using namespace Kern;
 
@@ -61,7 +63,7 @@ void Seitenkopf(Druckseite &seite, const TKassenbuch &buch, int monat, int seite
               buch.Ueberschrift + QStringLiteral(" - ") + MonatsName(monat) + u' ' + buch.Jahr);
     if (optionen.Druckdatum)
         DruckText(seite, 197, 12.5, AusRechts, 8,
-                  QStringLiteral("Druckdatum: ") + QLocale().toString(Heute(), QLocale::ShortFormat));
+                  QStringLiteral("Druckdatum: ") + Druckdatum(Heute()));
     DruckLinie(seite, Links, 15.5, Rechts, 15.5, 0.2);
     DruckText(seite, Links, 18, AusLinks, 12, buch.Name);
     if (ersteSeite)
@@ -149,6 +151,18 @@ TDruckergebnis DruckeMonat(Druckseite &seite, const TKassenbuch &buch, int monat
         }
     }
     return seite.Beende() ? TDruckergebnis::Gedruckt : TDruckergebnis::Fehler;
+}
+
+QList<int> MonateMitBuchungen(const TKassenbuch &buch, int von, int bis)
+{
+    QList<int> monate;
+    for (int i = 0; i < buch.Buchungen.size(); ++i) {
+        const int monat = Ausgabezeile(buch, i).Monat;
+        if (monat >= von && monat <= bis && !monate.contains(monat))
+            monate << monat;
+    }
+    std::sort(monate.begin(), monate.end());
+    return monate;
 }
 
 QString MonatsPdfName(const TKassenbuch &buch, int monat)

@@ -4,6 +4,7 @@
 
 #include "core/Kassenbuch.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,10 @@ enum class TDruckergebnis { Leer, Gedruckt, Fehler };
 // The page numbers are those the month has in a printout of the whole book.
 TDruckergebnis DruckeMonat(Druckseite &seite, const Kern::TKassenbuch &buch, int monat,
                            const TKassendruckOptionen &optionen);
+
+// The months from von to bis that have bookings, in ascending order: those a printout of the
+// range consists of.
+QList<int> MonateMitBuchungen(const Kern::TKassenbuch &buch, int von, int bis);
 
 // The PDF file of a month: the book's file name without extension, "-" and the month in two
 // digits, so that the files sort in month order ("Kasse2025-03.pdf").

@@ -1,9 +1,9 @@
 #include "output/Kontodruck.h"
 
 #include "core/Uhr.h"
+#include "output/Druckdatum.h"
 #include "output/MmDruck.h"
 
-#include <QLocale>
 
 #include <algorithm>
 
@@ -53,7 +53,7 @@ void Kontokopf(Druckseite &seite, const TKontodruck &kopf, int seitenNr)
     DruckText(seite, Links, 10, AusLinks, 14, kopf.Name);
     if (kopf.Druckdatum)
         DruckText(seite, 189, 12.5, AusRechts, 8,
-                  QStringLiteral("Druckdatum: ") + QLocale().toString(Heute(), QLocale::ShortFormat));
+                  QStringLiteral("Druckdatum: ") + Druckdatum(Heute()));
     DruckLinie(seite, Links, 15.5, Rechts, 15.5, 0.2);
     DruckText(seite, Links, 18, AusLinks, 12,
               QStringLiteral("Konto ") + kopf.Konto + QStringLiteral(" von ") + MonatsName(kopf.Von)

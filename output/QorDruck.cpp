@@ -11,6 +11,7 @@
 #include "output/MmDruck.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -101,7 +102,6 @@ TfrmQorDruck::TfrmQorDruck(KassenbuchDokument &dokument, TEinstellungen &einstel
     btnDrucker = Benannt(new QPushButton(QStringLiteral("Drucker...")), "btnDrucker");
     btnDrucken = Benannt(new QPushButton(QStringLiteral("Drucken")), "btnDrucken");
     btnAbbrechen = Benannt(new QPushButton(QStringLiteral("Abbrechen")), "btnAbbrechen");
-    btnDrucken->setDefault(true);
     btnDrucker->setAutoDefault(false);
     btnAbbrechen->setAutoDefault(false);
     for (QPushButton *knopf : {btnDrucker, btnDrucken, btnAbbrechen})
@@ -189,7 +189,8 @@ void TfrmQorDruck::zeigeDrucker()
     setWindowTitle(vorhanden ? name : QStringLiteral("Kein Drucker vorhanden!"));
     btnDrucken->setEnabled(vorhanden);
     btnDrucker->setEnabled(vorhanden);
-    // Without a printer Enter saves PDF files instead.
+    // Without a printer Enter saves PDF files instead. (Set only here, where the buttons belong
+    // to the dialog: only then do they stay its default once Tab has passed them.)
     btnPdf->setDefault(!vorhanden);
     btnDrucken->setDefault(vorhanden);
 }
@@ -210,7 +211,7 @@ void TfrmQorDruck::btnDruckerClick()
 
 void TfrmQorDruck::btnDruckenClick()
 {
-    if (!btnDrucken->isEnabled())
+    if (!btnDrucken->isEnabled() || !hatBuchungen(QStringLiteral("Drucken")))
         return;
     const TKassenbuch &buch = m_dokument.Buch();
     {
@@ -229,24 +230,57 @@ void TfrmQorDruck::btnDruckenClick()
 
 void TfrmQorDruck::btnPdfClick()
 {
+    const QString titel = QStringLiteral("Als PDF speichern");
+    if (!hatBuchungen(titel))
+        return;
     const TKassenbuch &buch = m_dokument.Buch();
-    const QString ordner = m_dateidialoge.ordner(QStringLiteral("Als PDF speichern"), buch.Ordner);
+    const QString ordner = m_dateidialoge.ordner(titel, buch.Ordner);
     if (ordner.isEmpty())
         return;
+    // Files of the same names from an earlier printout are replaced only when the user agrees.
+    int vorhanden = 0;
+    for (const int monat : MonateMitBuchungen(buch, seVon->value(), seBis->value()))
+        vorhanden += QFileInfo::exists(MitSchraegstrich(ordner) + MonatsPdfName(buch, monat));
+    if (vorhanden > 0) {
+        const QString text =
+            vorhanden == 1
+                ? QStringLiteral("Im Ordner %1 gibt es schon eine PDF-Datei dieses Namens.\r\n\r\n"
+                                 "Soll sie ersetzt werden?")
+                      .arg(QDir::toNativeSeparators(ordner))
+                : QStringLiteral("Im Ordner %1 gibt es schon %2 PDF-Dateien dieser Namen.\r\n\r\n"
+                                 "Sollen sie ersetzt werden?")
+                      .arg(QDir::toNativeSeparators(ordner))
+                      .arg(vorhanden);
+        if (m_meldungen.zeige(ErsetzenFrage(titel, text)) != QMessageBox::Yes)
+            return;
+    }
     TPdfErgebnis ergebnis;
     {
         const Sanduhr sanduhr;
         ergebnis = DruckeMonatePdf(buch, seVon->value(), seBis->value(), optionen(), ordner);
     }
     if (!ergebnis.Ok) {
-        m_meldungen.zeige(Fehlermeldung(QStringLiteral("Als PDF speichern"), ergebnis.Meldung));
+        m_meldungen.zeige(Fehlermeldung(titel, ergebnis.Meldung));
         return;
     }
+    QStringList namen;
+    for (const QString &datei : std::as_const(ergebnis.Dateien))
+        namen << QFileInfo(datei).fileName();
+    TMeldung geschrieben;
+    geschrieben.Titel = titel;
+    geschrieben.Symbol = QMessageBox::Information;
+    geschrieben.Text = (namen.size() == 1 ? QStringLiteral("Die PDF-Datei wurde in den Ordner %1 geschrieben:")
+                                          : QStringLiteral("Die PDF-Dateien wurden in den Ordner %1 geschrieben:"))
+                           .arg(QDir::toNativeSeparators(ordner))
+                       + QStringLiteral("\r\n\r\n") + namen.join(QStringLiteral("\r\n"));
+    m_meldungen.zeige(geschrieben);
     accept();
 }
 
 void TfrmQorDruck::btnVorschauClick()
 {
+    if (!hatBuchungen(QStringLiteral("Vorschau")))
+        return;
     const TKassenbuch &buch = m_dokument.Buch();
     const int von = seVon->value();
     const int bis = seBis->value();
@@ -255,6 +289,14 @@ void TfrmQorDruck::btnVorschauClick()
         for (int monat = von; monat <= bis; ++monat)
             DruckeMonat(seite, buch, monat, o);
     });
+}
+
+bool TfrmQorDruck::hatBuchungen(const QString &titel)
+{
+    if (!MonateMitBuchungen(m_dokument.Buch(), seVon->value(), seBis->value()).isEmpty())
+        return true;
+    m_meldungen.zeige(KeineBuchungenMeldung(titel));
+    return false;
 }
 
 void TfrmQorDruck::FormClose()

@@ -65,6 +65,8 @@ protected:
 
 private:
     void zeigeDrucker();
+    // True when the chosen months hold bookings; otherwise says so under the caption.
+    bool hatBuchungen(const QString &titel);
     TKassendruckOptionen optionen() const;
 
     Kern::KassenbuchDokument &m_dokument;

@@ -115,13 +115,16 @@ TfrmQorExport::TfrmQorExport(KassenbuchDokument &dokument, TEinstellungen &einst
     gbExportNach = Benannt(new QGroupBox(QStringLiteral(" Exportieren nach ")), "gbExportNach");
     direditExport = Benannt(new QLineEdit, "direditExport");
     direditExport->setReadOnly(true);
-    actExportOrdnerWaehlen =
-        direditExport->addAction(style()->standardIcon(QStyle::SP_DirOpenIcon), QLineEdit::TrailingPosition);
+    actExportOrdnerWaehlen = new QAction(style()->standardIcon(QStyle::SP_DirOpenIcon), QString(), this);
     actExportOrdnerWaehlen->setObjectName(QStringLiteral("actExportOrdnerWaehlen"));
     actExportOrdnerWaehlen->setToolTip(QStringLiteral("Ordner wählen"));
-    auto *nach = new QVBoxLayout(gbExportNach);
+    // A button of its own beside the field, so that Tab reaches it.
+    auto *btnExportOrdnerWaehlen = Benannt(new QToolButton, "btnExportOrdnerWaehlen");
+    btnExportOrdnerWaehlen->setDefaultAction(actExportOrdnerWaehlen);
+    auto *nach = new QHBoxLayout(gbExportNach);
     nach->setContentsMargins(16, 12, 16, 12);
     nach->addWidget(direditExport);
+    nach->addWidget(btnExportOrdnerWaehlen);
 
     // Fields
     gbExportFelder = Benannt(new QGroupBox(QStringLiteral(" Exportfelder ")), "gbExportFelder");
@@ -184,7 +187,6 @@ TfrmQorExport::TfrmQorExport(KassenbuchDokument &dokument, TEinstellungen &einst
     sbHilfe = Hilfeknopf("sbHilfe");
     btnExportieren = Benannt(new QPushButton(QStringLiteral("Exportieren")), "btnExportieren");
     btnAbbrechen = Benannt(new QPushButton(QStringLiteral("Abbrechen")), "btnAbbrechen");
-    btnExportieren->setDefault(true);
     btnAbbrechen->setAutoDefault(false);
     for (QPushButton *knopf : {btnExportieren, btnAbbrechen})
         knopf->setMinimumWidth(90);
@@ -215,6 +217,8 @@ TfrmQorExport::TfrmQorExport(KassenbuchDokument &dokument, TEinstellungen &einst
     unten->addWidget(gbBuchungsstapel);
     layout->addLayout(unten);
     layout->addWidget(shpFussleiste);
+    // Only a button that already belongs to the dialog stays its default once Tab has passed it.
+    btnExportieren->setDefault(true);
 
     VerbindeMonate(seVon, lblVonMonat, seBis, lblBisMonat);
     connect(cobExFormat, &QComboBox::currentIndexChanged, this, &TfrmQorExport::SetExpFormat);

@@ -264,7 +264,10 @@ TfrmQorKonteninfo::TfrmQorKonteninfo(KassenbuchDokument &dokument, TEinstellunge
                 [this] { SetBuchungsliste(cbKonto->currentText(), seVon->value(), seBis->value()); });
     connect(cbDruckdatumKontenInfo, &QCheckBox::clicked, this,
             [this](bool an) { m_einstellungen.DruckdatumKontenInfo = an; });
-    connect(btnDruckerwahl, &QPushButton::clicked, this, [this] { m_drucker->Einrichten(this); });
+    connect(btnDruckerwahl, &QPushButton::clicked, this, [this] {
+        m_drucker->Einrichten(this);
+        zeigeDrucker();
+    });
     connect(btnDrucken, &QPushButton::clicked, this, &TfrmQorKonteninfo::btnDruckenClick);
     connect(btnPdf, &QPushButton::clicked, this, &TfrmQorKonteninfo::btnPdfClick);
     connect(btnVorschau, &QPushButton::clicked, this, &TfrmQorKonteninfo::btnVorschauClick);
@@ -291,28 +294,44 @@ bool TfrmQorKonteninfo::event(QEvent *ereignis)
     return QDialog::event(ereignis);
 }
 
-void TfrmQorKonteninfo::showEvent(QShowEvent *ereignis)
+void TfrmQorKonteninfo::setVisible(bool sichtbar)
 {
-    if (!m_gezeigt) {
+    // The first place is set before the window exists on the screen: a window manager then puts
+    // the frame where it was when the window was closed, and the window does not creep.
+    if (sichtbar && !m_gezeigt) {
         m_gezeigt = true;
         FormShow();
     }
+    QDialog::setVisible(sichtbar);
+    if (sichtbar)
+        HalteAufFlaeche(*this);
+}
+
+void TfrmQorKonteninfo::showEvent(QShowEvent *ereignis)
+{
     QDialog::showEvent(ereignis);
     // Showing the window activates it; where the window system does not (no window manager, or
     // focus stealing prevented) it is filled all the same.
-    if (!ereignis->spontaneous())
+    if (!ereignis->spontaneous()) {
+        zeigeDrucker();
         FormActivate();
+    }
 }
 
 void TfrmQorKonteninfo::FormShow()
 {
-    // A stored place off every screen (another display, damaged settings) is brought onto one.
+    // A window never moved (the default place) stands beside the main window, where it hides no
+    // booking; a stored place off every screen (another display, damaged settings) is brought
+    // onto one.
     const QPoint ort(m_einstellungen.FensterKonteninfoVonLinks, m_einstellungen.FensterKonteninfoVonOben);
-    const QRect flaeche = VerfuegbareFlaeche(ort);
-    const int rahmen = frameGeometry().height() - height();
-    resize(width(), Kern::Fensterhoehe(m_einstellungen.FensterKonteninfoHoehe, minimumHeight(),
-                                       flaeche.adjusted(0, 0, 0, -rahmen)));
-    move(Kern::Fensterposition(ort, frameGeometry().size(), flaeche));
+    const TEinstellungen vorgabe;
+    const QWidget *haupt = parentWidget();
+    const bool nieVerschoben =
+        haupt && ort == QPoint(vorgabe.FensterKonteninfoVonLinks, vorgabe.FensterKonteninfoVonOben);
+    const QRect flaeche = VerfuegbareFlaeche(nieVerschoben ? haupt->frameGeometry().topLeft() : ort);
+    resize(width(), Kern::Fensterhoehe(m_einstellungen.FensterKonteninfoHoehe, minimumHeight(), flaeche));
+    move(nieVerschoben ? Kern::FensterDaneben(haupt->frameGeometry(), size(), flaeche)
+                       : Kern::Fensterposition(ort, size(), flaeche));
     passeSpaltenAn();
 }
 
@@ -360,6 +379,16 @@ void TfrmQorKonteninfo::FormActivate()
     cbKonto->setFocus();
 }
 
+void TfrmQorKonteninfo::zeigeDrucker()
+{
+    // Without a printer, as in the print dialog: the caption says so, printing and choosing a
+    // printer cannot be started; preview and PDF still work.
+    const bool vorhanden = !m_drucker->Druckername().isEmpty();
+    setWindowTitle(vorhanden ? QStringLiteral("Konteninfo") : QStringLiteral("Konteninfo - Kein Drucker vorhanden!"));
+    btnDrucken->setEnabled(vorhanden);
+    btnDruckerwahl->setEnabled(vorhanden);
+}
+
 void TfrmQorKonteninfo::SetKontoliste(int von, int bis, QString konto)
 {
     const QStringList konten = Kontoliste(m_dokument.Buch(), von, bis);
@@ -393,10 +422,8 @@ TKontodruck TfrmQorKonteninfo::druckkopf() const
 
 void TfrmQorKonteninfo::btnDruckenClick()
 {
-    if (m_drucker->Druckername().isEmpty()) {
-        m_meldungen.zeige(Fehlermeldung(QStringLiteral("Drucken"), QStringLiteral("Kein Drucker vorhanden!")));
+    if (!btnDrucken->isEnabled() || !hatBuchungen(QStringLiteral("Drucken")))
         return;
-    }
     const auto seite = m_drucker->Auftrag(QStringLiteral("Konto ") + cbKonto->currentText());
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const bool ok = DruckeKonto(*seite, druckkopf(), Zeilen());
@@ -407,9 +434,12 @@ void TfrmQorKonteninfo::btnDruckenClick()
 
 void TfrmQorKonteninfo::btnPdfClick()
 {
+    const QString titel = QStringLiteral("Als PDF speichern");
+    if (!hatBuchungen(titel))
+        return;
     const TKassenbuch &buch = m_dokument.Buch();
     TDateiDialog dialog;
-    dialog.Titel = QStringLiteral("Als PDF speichern");
+    dialog.Titel = titel;
     dialog.Filter = QStringLiteral("PDF-Dateien (*.pdf)");
     dialog.Ordner = buch.Ordner;
     dialog.Dateiname = QFileInfo(buch.Dateiname).completeBaseName() + QStringLiteral("-Konto-")
@@ -419,15 +449,32 @@ void TfrmQorKonteninfo::btnPdfClick()
         return;
     if (QFileInfo(pfad).suffix().isEmpty())
         pfad += QStringLiteral(".pdf");
+    // The file dialog leaves the overwrite question to the program.
+    if (QFileInfo::exists(pfad)
+        && m_meldungen.zeige(ErsetzenFrage(titel, QStringLiteral("Die Datei %1 gibt es schon.\r\n\r\n"
+                                                                 "Soll sie ersetzt werden?")
+                                                      .arg(QDir::toNativeSeparators(pfad))))
+               != QMessageBox::Yes)
+        return;
     PdfSeite seite(pfad, QStringLiteral("Konto ") + cbKonto->currentText());
     if (!DruckeKonto(seite, druckkopf(), Zeilen()))
-        m_meldungen.zeige(Fehlermeldung(QStringLiteral("Als PDF speichern"), seite.Fehler()));
+        m_meldungen.zeige(Fehlermeldung(titel, seite.Fehler()));
 }
 
 void TfrmQorKonteninfo::btnVorschauClick()
 {
+    if (!hatBuchungen(QStringLiteral("Vorschau")))
+        return;
     const TKontodruck kopf = druckkopf();
     m_drucker->Vorschau(this, [&](Druckseite &seite) { DruckeKonto(seite, kopf, Zeilen()); });
+}
+
+bool TfrmQorKonteninfo::hatBuchungen(const QString &titel)
+{
+    if (!Zeilen().isEmpty())
+        return true;
+    m_meldungen.zeige(KeineBuchungenMeldung(titel));
+    return false;
 }
 
 void TfrmQorKonteninfo::SpeichereFensterposition()

@@ -55,6 +55,7 @@ public:
     // Stores left, top and height and the print date flag; the main window calls it at exit
     // while the window is shown.
     void SpeichereFensterposition();
+    void setVisible(bool sichtbar) override;
 
     // The rows the list shows.
     const QVector<Kern::TAusgabezeile> &Zeilen() const;
@@ -93,7 +94,11 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The place and height of the first showing.
     void FormShow();
+    void zeigeDrucker();
+    // True when the list holds bookings; otherwise says so under the caption.
+    bool hatBuchungen(const QString &titel);
     void passeSpaltenAn();
     TKontodruck druckkopf() const;
 

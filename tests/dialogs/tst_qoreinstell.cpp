@@ -1,6 +1,7 @@
 // The settings dialog as a user works it: filled from the settings and the book, Ok takes the
 // values back (book values only when changed), the working folder check, Cancel changes nothing.
 
+#include "support/Tabrunde.h"
 #include "support/Testdienste.h"
 
 #include "controls/DecimalNumberEdit.h"
@@ -103,6 +104,7 @@ private slots:
     void ordnerWaehlen();
     void abbrechen_data();
     void abbrechen();
+    void enterNachTabrunde();
 };
 
 void TestQorEinstell::initTestCase()
@@ -405,6 +407,19 @@ void TestQorEinstell::abbrechen()
     QCOMPARE(f.buch().Waehrung, QStringLiteral("EUR"));
     QCOMPARE(f.buch().Nummerierung, 1);
     QVERIFY(!f.buch().Geaendert);
+}
+
+void TestQorEinstell::enterNachTabrunde()
+{
+    // Enter in a field presses "Ok" also after the focus has passed the buttons.
+    Fixture f;
+    QVERIFY(f.zeige());
+    f.tippe(f.dialog.ediWaehrung, QStringLiteral("CHF"));
+    QVERIFY(Tabrunde(f.dialog.ediWaehrung));
+    QTest::keyClick(f.dialog.ediWaehrung, Qt::Key_Return);
+    QVERIFY(f.dialog.isHidden());
+    QCOMPARE(f.dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(f.buch().Waehrung, QStringLiteral("CHF"));
 }
 
 QTEST_MAIN(TestQorEinstell)

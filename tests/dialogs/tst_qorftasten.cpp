@@ -2,6 +2,7 @@
 // account and by text, moving an entry, emptying the rows, OK taking the rows into the book only
 // when they changed, and Cancel leaving the book alone.
 
+#include "support/Tabrunde.h"
 #include "support/Tastentabelle.h"
 #include "support/Testdienste.h"
 
@@ -134,6 +135,7 @@ private slots:
     void ok();
     void abbrechen_data();
     void abbrechen();
+    void enterNachTabrunde();
     void hilfe_data();
     void hilfe();
 };
@@ -473,6 +475,19 @@ void TestQorFtasten::abbrechen()
     QCOMPARE(f.dokument.Buch().Funktionstasten, Tastentabelle(belegung));
     QVERIFY(!f.dokument.Geaendert());
     QCOMPARE(tasten.size(), 0);
+}
+
+void TestQorFtasten::enterNachTabrunde()
+{
+    // Enter in a row presses OK also after the focus has passed the buttons.
+    Fixture f({QStringLiteral("1=4910|Porto|")});
+    QVERIFY(f.oeffne());
+    Fixture::tippe(f.dialog.ediFtasteText[0], QStringLiteral("Briefmarken"));
+    QVERIFY(Tabrunde(f.dialog.ediFtasteText[0]));
+    QTest::keyClick(f.dialog.ediFtasteText[0], Qt::Key_Return);
+    QVERIFY(f.dialog.isHidden());
+    QCOMPARE(f.dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(f.dokument.Buch().Funktionstasten[0].Text, QStringLiteral("Briefmarken"));
 }
 
 void TestQorFtasten::hilfe_data()

@@ -2,6 +2,7 @@
 // totals; and one PDF read back to see the text where the calls put it.
 
 #include "support/Aufzeichnungsseite.h"
+#include "support/DeutschesDatum.h"
 #include "support/Testbuch.h"
 
 #include "core/Uhr.h"
@@ -58,6 +59,8 @@ private slots:
     void tagesbestand();
     void negativerBestand();
     void masse();
+    void druckdatum_data();
+    void druckdatum();
     void pdfGelesen();
     void pdfDateien();
 };
@@ -171,12 +174,14 @@ void TestKassendruck::masse()
     Aufzeichnungsseite seite;
     TKassendruckOptionen optionen;
     optionen.Druckdatum = true;
+    if (!DeutschesDatum())
+        QSKIP("no German locale (localedef failed)");
     DruckeMonat(seite, buch, 3, optionen);
     QCOMPARE(Beschreibe(seite.Seitenaufrufe(1)),
              (QStringList{
                  // header
                  u"Text 18,10 0 14pt Kassenabrechnung - März 2024"_qs,
-                 "Text 197,12.5 2 8pt Druckdatum: 31.12.24",
+                 "Text 197,12.5 2 8pt Druckdatum: 31.12.2024",
                  "Linie 18,15.5-198,15.5 0.2",
                  u"Text 18,18 0 12pt Kasse Süd"_qs,
                  "Text 173,18 2 10pt Anfangsbestand: 50,00 EUR",
@@ -224,6 +229,31 @@ void TestKassendruck::masse()
              }));
     QVERIFY(std::all_of(seite.Schriften.cbegin(), seite.Schriften.cend(),
                         [](const QString &f) { return f == QLatin1String("Arial"); }));
+}
+
+void TestKassendruck::druckdatum_data()
+{
+    // The print date is the C library's short date of the user's locale, not Qt's own.
+    QTest::addColumn<QString>("gebietsschema"); // of LC_TIME
+    QTest::addColumn<QString>("druckdatum");
+    QTest::newRow("German, four-digit year") << "de_DE.UTF-8" << "Druckdatum: 31.12.2024";
+    QTest::newRow("C") << "C" << "Druckdatum: 12/31/24";
+}
+
+void TestKassendruck::druckdatum()
+{
+    QFETCH(QString, gebietsschema);
+    QFETCH(QString, druckdatum);
+    if (gebietsschema != QLatin1String("C") && !DeutschesDatum())
+        QSKIP("no German locale (localedef failed)");
+    std::setlocale(LC_TIME, qPrintable(gebietsschema));
+    const TKassenbuch buch = Testbuch({"H;20,00;4930;06.03.;Porto"});
+    TKassendruckOptionen optionen;
+    optionen.Druckdatum = true;
+    Aufzeichnungsseite seite;
+    DruckeMonat(seite, buch, 3, optionen);
+    QCOMPARE(seite.Texte().filter(QStringLiteral("Druckdatum")), QStringList{druckdatum});
+    std::setlocale(LC_TIME, "de_DE.UTF-8");
 }
 
 void TestKassendruck::pdfGelesen()

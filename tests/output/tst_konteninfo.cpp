@@ -2,13 +2,16 @@
 // as a user works it, and its printout.
 
 #include "support/Aufzeichnungsseite.h"
+#include "support/DeutschesDatum.h"
 #include "support/Testbuch.h"
 #include "support/Testdienste.h"
 
 #include "core/Einstellungen.h"
+#include "core/Uhr.h"
 #include "output/Kontodruck.h"
 #include "output/QorKonteninfo.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -16,6 +19,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -57,6 +61,17 @@ private slots:
     void druckZweiSeiten();
     void druckKopf();
     void druckenImFenster();
+    void drucker_data();
+    void drucker();
+    void druckdatum();
+    void ohneBuchungen_data();
+    void ohneBuchungen();
+    void pdfErsetzen_data();
+    void pdfErsetzen();
+    void nebenHauptfenster_data();
+    void nebenHauptfenster();
+    void dialogeUeberFenster_data();
+    void dialogeUeberFenster();
     void position();
     void positionAusserhalb_data();
     void positionAusserhalb();
@@ -362,11 +377,187 @@ void TestKonteninfo::druckenImFenster()
     QCOMPARE(m_dateidialoge.Aufrufe.last().Dateiname, QStringLiteral("Kasse-Konto-4400.pdf"));
     QVERIFY(LiesDatei(pdf + QStringLiteral(".pdf")).startsWith("%PDF"));
 
-    // No printer: a message instead of a job.
-    m_drucker->Name.clear();
+}
+
+void TestKonteninfo::drucker_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("titel");
+    QTest::newRow("a printer") << "Laserdrucker" << "Konteninfo";
+    QTest::newRow("none") << "" << "Konteninfo - Kein Drucker vorhanden!";
+}
+
+void TestKonteninfo::drucker()
+{
+    // Without a printer, as in the print dialog: the caption says so, "Drucken" and "Drucker..."
+    // cannot be pressed, preview and PDF can.
+    QFETCH(QString, name);
+    QFETCH(QString, titel);
+    m_drucker->Name = name;
+    m_auswahl = 1;
+    zeige();
+    const bool vorhanden = !name.isEmpty();
+    QCOMPARE(m_fenster->windowTitle(), titel);
+    QCOMPARE(m_fenster->btnDrucken->isEnabled(), vorhanden);
+    QCOMPARE(m_fenster->btnDruckerwahl->isEnabled(), vorhanden);
+    QVERIFY(m_fenster->btnPdf->isEnabled());
+    QVERIFY(m_fenster->btnVorschau->isEnabled());
     QTest::mouseClick(m_fenster->btnDrucken, Qt::LeftButton);
-    QCOMPARE(m_meldungen.Titel(), QStringList{QStringLiteral("Drucken")});
+    QCOMPARE(m_drucker->Auftraege.size(), vorhanden ? 1 : 0);
+    QVERIFY(m_meldungen.Meldungen.isEmpty());
+    if (vorhanden) {
+        m_drucker->NameNachEinrichten = QStringLiteral("Tintendrucker");
+        QTest::mouseClick(m_fenster->btnDruckerwahl, Qt::LeftButton);
+        QCOMPARE(m_drucker->Einrichtungen, 1);
+    }
+}
+
+void TestKonteninfo::druckdatum()
+{
+    // The print date in the system's short format, with four digits for the year in German.
+    if (!DeutschesDatum())
+        QSKIP("no German locale (localedef failed)");
+    SetzeHeute(QDate(2026, 12, 14));
+    m_auswahl = 1;
+    m_einstellungen.DruckdatumKontenInfo = true;
+    zeige();
+    QTest::mouseClick(m_fenster->btnDrucken, Qt::LeftButton);
     QCOMPARE(m_drucker->Auftraege.size(), 1);
+    QCOMPARE(m_drucker->Auftraege.first()->Texte().filter(QStringLiteral("Druckdatum")),
+             QStringList{QStringLiteral("Druckdatum: 14.12.2026")});
+}
+
+void TestKonteninfo::ohneBuchungen_data()
+{
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<QString>("titel");
+    QTest::newRow("PDF") << "btnPdf" << "Als PDF speichern";
+    QTest::newRow("preview") << "btnVorschau" << "Vorschau";
+    QTest::newRow("printer") << "btnDrucken" << "Drucken";
+}
+
+void TestKonteninfo::ohneBuchungen()
+{
+    // An account without bookings in the months: nothing is written, shown or printed, and the
+    // user is told.
+    QFETCH(QString, knopf);
+    QFETCH(QString, titel);
+    zeige();
+    m_fenster->cbKonto->setCurrentText(QStringLiteral("9999"));
+    QVERIFY(m_fenster->Zeilen().isEmpty());
+    m_dateidialoge.Aufrufe.clear();
+    m_dateidialoge.Antworten = {m_ordner->filePath(QStringLiteral("leer.pdf"))};
+    QTest::mouseClick(m_fenster->findChild<QPushButton *>(knopf), Qt::LeftButton);
+    QCOMPARE(m_meldungen.Titel(), QStringList{titel});
+    QCOMPARE(m_meldungen.Meldungen.first().Text, u"Im gewählten Zeitraum gibt es keine Buchungen."_qs);
+    QVERIFY(m_dateidialoge.Aufrufe.isEmpty());
+    QVERIFY(m_drucker->Auftraege.isEmpty());
+    QVERIFY(m_drucker->Vorschauen.isEmpty());
+    QVERIFY(!QFile::exists(m_ordner->filePath(QStringLiteral("leer.pdf"))));
+}
+
+void TestKonteninfo::pdfErsetzen_data()
+{
+    QTest::addColumn<int>("antwort");
+    QTest::addColumn<bool>("ersetzt");
+    QTest::newRow("Ja") << int(QMessageBox::Yes) << true;
+    QTest::newRow("Nein") << int(QMessageBox::No) << false;
+}
+
+void TestKonteninfo::pdfErsetzen()
+{
+    // A PDF file of the chosen name is replaced only after a question, preset Nein.
+    QFETCH(int, antwort);
+    QFETCH(bool, ersetzt);
+    const QString pdf = m_ordner->filePath(QStringLiteral("konto.pdf"));
+    SchreibeDatei(pdf, "alt");
+    m_auswahl = 1;
+    zeige();
+    m_dateidialoge.Antworten = {pdf};
+    m_meldungen.Antworten << QMessageBox::StandardButton(antwort);
+    QTest::mouseClick(m_fenster->btnPdf, Qt::LeftButton);
+    QCOMPARE(m_meldungen.Meldungen.size(), 1);
+    const TMeldung &frage = m_meldungen.Meldungen.first();
+    QCOMPARE(frage.Text, QStringLiteral("Die Datei %1 gibt es schon.\r\n\r\nSoll sie ersetzt werden?").arg(pdf));
+    QCOMPARE(frage.Knoepfe, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(frage.Vorgabe, QMessageBox::No);
+    QCOMPARE(LiesDatei(pdf).startsWith("%PDF"), ersetzt);
+}
+
+void TestKonteninfo::nebenHauptfenster_data()
+{
+    QTest::addColumn<QPoint>("gespeichert");
+    QTest::addColumn<bool>("daneben");
+    QTest::newRow("never moved: beside the main window") << QPoint(40, 40) << true;
+    QTest::newRow("moved: where it was") << QPoint(420, 90) << false;
+}
+
+void TestKonteninfo::nebenHauptfenster()
+{
+    // A narrow main window with room to its right.
+    QFETCH(QPoint, gespeichert);
+    QFETCH(bool, daneben);
+    QWidget haupt;
+    haupt.setGeometry(20, 60, 300, 580);
+    haupt.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&haupt));
+    m_einstellungen.FensterKonteninfoVonLinks = gespeichert.x();
+    m_einstellungen.FensterKonteninfoVonOben = gespeichert.y();
+    auto *info = new TfrmQorKonteninfo(*m_dokument, m_einstellungen, m_meldungen, m_dateidialoge, m_hilfe,
+                                       m_drucker.get(), &haupt);
+    info->show();
+    QVERIFY(QTest::qWaitForWindowExposed(info));
+    const QRect rahmen = info->frameGeometry();
+    if (daneben) {
+        QVERIFY(rahmen.left() > haupt.frameGeometry().right());
+        QCOMPARE(rahmen.top(), haupt.frameGeometry().top());
+    } else {
+        QCOMPARE(rahmen.topLeft(), gespeichert);
+    }
+    // Closed, it keeps the place of its frame for the next start.
+    info->reject();
+    QCOMPARE(QPoint(m_einstellungen.FensterKonteninfoVonLinks, m_einstellungen.FensterKonteninfoVonOben),
+             rahmen.topLeft());
+}
+
+void TestKonteninfo::dialogeUeberFenster_data()
+{
+    QTest::addColumn<QString>("knopf");
+    QTest::newRow("message of a failed print job") << "btnDrucken";
+    QTest::newRow("PDF file dialog") << "btnPdf";
+}
+
+void TestKonteninfo::dialogeUeberFenster()
+{
+    // With the real dialogs: a message or file dialog of the account info window belongs to it,
+    // not to the main window, so that it stays in front of the main window afterwards.
+    QFETCH(QString, knopf);
+    QWidget haupt;
+    haupt.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&haupt));
+    DialogMeldungsdienst meldungen(&haupt);
+    QtDateidialogdienst dateidialoge(&haupt);
+    m_drucker->Scheitern = true;
+    auto *info = new TfrmQorKonteninfo(*m_dokument, m_einstellungen, meldungen, dateidialoge, m_hilfe,
+                                       m_drucker.get(), &haupt);
+    info->show();
+    QVERIFY(QTest::qWaitForWindowExposed(info));
+    // The main window's own activation may come late off screen; the user then clicks into the
+    // account info window.
+    QTest::qWait(50);
+    info->activateWindow();
+    QTRY_VERIFY(info->isActiveWindow());
+    QWidget *eltern = nullptr;
+    QTimer schliessen;
+    connect(&schliessen, &QTimer::timeout, this, [&] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            eltern = dialog->parentWidget();
+            dialog->reject();
+        }
+    });
+    schliessen.start(20);
+    QTest::mouseClick(info->findChild<QPushButton *>(knopf), Qt::LeftButton);
+    QCOMPARE(eltern, info);
 }
 
 void TestKonteninfo::position()

@@ -2,7 +2,9 @@
 // month, PDF files and the preview.
 
 #include "support/Aufzeichnungsseite.h"
+#include "support/Tabrunde.h"
 #include "support/Testbuch.h"
+#include "support/Testdateien.h"
 #include "support/Testdienste.h"
 
 #include "core/Einstellungen.h"
@@ -34,7 +36,13 @@ private slots:
     void druckenJeMonat();
     void druckfehler();
     void pdf();
+    void pdfErsetzen_data();
+    void pdfErsetzen();
+    void ohneBuchungen_data();
+    void ohneBuchungen();
     void vorschau();
+    void enterNachTabrunde_data();
+    void enterNachTabrunde();
     void hilfe();
 
 private:
@@ -58,6 +66,7 @@ void TestQorDruck::init()
     QVERIFY(OeffneTestbuch(*m_dokument, *m_ordner, Buchungszeilen(3, 3) + Buchungszeilen(2, 5)));
     m_einstellungen = TEinstellungen();
     m_meldungen.Meldungen.clear();
+    m_dateidialoge.Aufrufe.clear();
     m_drucker = std::make_unique<AufzeichnenderDruckerdienst>();
     m_dialog = std::make_unique<TfrmQorDruck>(*m_dokument, m_einstellungen, m_meldungen, m_dateidialoge, m_hilfe,
                                               m_drucker.get());
@@ -192,7 +201,13 @@ void TestQorDruck::pdf()
     dateien.sort();
     QCOMPARE(dateien, (QStringList{"Kasse-03.pdf", "Kasse-05.pdf"}));
     QVERIFY(!m_dialog->isVisible());
-    QVERIFY(m_meldungen.Meldungen.isEmpty());
+    // The user learns which files were written where.
+    QCOMPARE(m_meldungen.Titel(), QStringList{QStringLiteral("Als PDF speichern")});
+    QCOMPARE(m_meldungen.Meldungen.first().Symbol, QMessageBox::Information);
+    QCOMPARE(m_meldungen.Meldungen.first().Text,
+             QStringLiteral("Die PDF-Dateien wurden in den Ordner %1 geschrieben:\r\n\r\nKasse-03.pdf\r\nKasse-05.pdf")
+                 .arg(ziel));
+    m_meldungen.Meldungen.clear();
 
     // A folder that cannot be written: the message names the file, the dialog stays.
     zeige();
@@ -211,6 +226,83 @@ void TestQorDruck::pdf()
     QVERIFY(m_dialog->isVisible());
 }
 
+void TestQorDruck::pdfErsetzen_data()
+{
+    QTest::addColumn<QStringList>("vorhanden"); // files in the folder before
+    QTest::addColumn<int>("antwort");           // to the question, when it comes
+    QTest::addColumn<QString>("frage");         // empty: no question
+    QTest::addColumn<bool>("geschrieben");
+    const QString eine = QStringLiteral("Im Ordner %1 gibt es schon eine PDF-Datei dieses Namens.\r\n\r\n"
+                                        "Soll sie ersetzt werden?");
+    const QString zwei = QStringLiteral("Im Ordner %1 gibt es schon 2 PDF-Dateien dieser Namen.\r\n\r\n"
+                                        "Sollen sie ersetzt werden?");
+    QTest::newRow("other files only") << QStringList{"Kasse-04.pdf", "Bank-03.pdf"} << 0 << QString() << true;
+    QTest::newRow("one replaced") << QStringList{"Kasse-05.pdf"} << int(QMessageBox::Yes) << eine << true;
+    QTest::newRow("two kept") << QStringList{"Kasse-03.pdf", "Kasse-05.pdf"} << int(QMessageBox::No) << zwei << false;
+}
+
+void TestQorDruck::pdfErsetzen()
+{
+    // Earlier files of the same names are replaced only after one question, preset Nein.
+    QFETCH(QStringList, vorhanden);
+    QFETCH(int, antwort);
+    QFETCH(QString, frage);
+    QFETCH(bool, geschrieben);
+    const QString ziel = m_ordner->filePath(QStringLiteral("pdf"));
+    QDir().mkpath(ziel);
+    for (const QString &name : vorhanden)
+        SchreibeDatei(ziel + u'/' + name, "alt");
+    zeige();
+    m_dateidialoge.Antworten = {ziel};
+    if (antwort)
+        m_meldungen.Antworten << QMessageBox::StandardButton(antwort);
+    QTest::mouseClick(m_dialog->btnPdf, Qt::LeftButton);
+    if (frage.isEmpty()) {
+        QCOMPARE(m_meldungen.Meldungen.size(), 1); // only the one naming the files
+    } else {
+        const TMeldung &m = m_meldungen.Meldungen.first();
+        QCOMPARE(m.Text, frage.arg(ziel));
+        QCOMPARE(m.Knoepfe, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(m.Vorgabe, QMessageBox::No);
+    }
+    for (const char *name : {"Kasse-03.pdf", "Kasse-05.pdf"}) {
+        const QByteArray inhalt = LiesDatei(ziel + u'/' + QLatin1String(name));
+        if (geschrieben)
+            QVERIFY(inhalt.startsWith("%PDF"));
+        else
+            QVERIFY(inhalt == "alt");
+    }
+    QCOMPARE(m_dialog->isVisible(), !geschrieben);
+}
+
+void TestQorDruck::ohneBuchungen_data()
+{
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<QString>("titel");
+    QTest::newRow("PDF") << "btnPdf" << "Als PDF speichern";
+    QTest::newRow("preview") << "btnVorschau" << "Vorschau";
+    QTest::newRow("printer") << "btnDrucken" << "Drucken";
+}
+
+void TestQorDruck::ohneBuchungen()
+{
+    // April alone has no bookings: nothing is written, shown or printed, and the user is told.
+    QFETCH(QString, knopf);
+    QFETCH(QString, titel);
+    zeige();
+    m_dialog->seBis->setValue(4);
+    m_dialog->seVon->setValue(4);
+    m_dateidialoge.Antworten = {m_ordner->path()};
+    QTest::mouseClick(m_dialog->findChild<QPushButton *>(knopf), Qt::LeftButton);
+    QCOMPARE(m_meldungen.Titel(), QStringList{titel});
+    QCOMPARE(m_meldungen.Meldungen.first().Text, u"Im gewählten Zeitraum gibt es keine Buchungen."_qs);
+    QVERIFY(m_dateidialoge.Aufrufe.isEmpty());
+    QVERIFY(m_drucker->Vorschauen.isEmpty());
+    QVERIFY(m_drucker->Auftraege.isEmpty());
+    QVERIFY(QDir(m_ordner->path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
+    QVERIFY(m_dialog->isVisible());
+}
+
 void TestQorDruck::vorschau()
 {
     m_drucker->Name.clear();
@@ -224,6 +316,28 @@ void TestQorDruck::vorschau()
     QCOMPARE(anfaenge, 2);
     QVERIFY(m_dialog->isVisible());
     QVERIFY(m_drucker->Auftraege.isEmpty());
+}
+
+void TestQorDruck::enterNachTabrunde_data()
+{
+    QTest::addColumn<QString>("drucker");
+    QTest::newRow("a printer: Drucken") << "Laserdrucker";
+    QTest::newRow("none: Als PDF speichern") << "";
+}
+
+void TestQorDruck::enterNachTabrunde()
+{
+    // Enter in a field presses the default button also after the focus has passed the buttons.
+    QFETCH(QString, drucker);
+    m_drucker->Name = drucker;
+    zeige();
+    m_dateidialoge.Antworten = {m_ordner->path()};
+    QVERIFY(Tabrunde(m_dialog->ediUeberschrift));
+    QTest::keyClick(m_dialog->ediUeberschrift, Qt::Key_Return);
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(m_drucker->Auftraege.size(), drucker.isEmpty() ? 0 : 2);
+    QCOMPARE(QDir(m_ordner->path()).entryList({QStringLiteral("*.pdf")}).size(), drucker.isEmpty() ? 2 : 0);
 }
 
 void TestQorDruck::hilfe()

@@ -1,6 +1,7 @@
 // The export dialog as a user works it: layouts and their boxes, the captions of the account
 // boxes, what is stored and when, the messages.
 
+#include "support/Tabrunde.h"
 #include "support/Testbuch.h"
 #include "support/Testdienste.h"
 
@@ -44,6 +45,7 @@ private slots:
     void stapelnummern();
     void stapelmeldungen_data();
     void stapelmeldungen();
+    void tastatur();
     void hilfe();
 
 private:
@@ -425,6 +427,35 @@ void TestQorExport::hilfe()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     const QString thema = QStringLiteral("Hilfe/QorvikHilfe.html#DateiExportieren");
     QCOMPARE(m_hilfe.Themen, (QStringList{thema, thema}));
+}
+
+void TestQorExport::tastatur()
+{
+    // The folder's browse button is reached by Tab, and Enter in a field still exports once the
+    // focus has passed the buttons.
+    zeige();
+    QWidget *knopf = m_dialog->findChild<QWidget *>(QStringLiteral("btnExportOrdnerWaehlen"));
+    QVERIFY(knopf);
+    QVERIFY(knopf->focusPolicy() & Qt::TabFocus);
+    QVERIFY(Tabrunde(m_dialog->seVon));
+    m_dialog->seVon->setFocus(Qt::TabFocusReason);
+    bool erreicht = false;
+    for (int i = 0; i < 40 && !erreicht; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        erreicht = QApplication::focusWidget() == knopf;
+    }
+    QVERIFY(erreicht);
+    const QString ziel = m_ordner->filePath(QStringLiteral("ziel"));
+    QDir().mkpath(ziel);
+    m_dateidialoge.Antworten = {ziel};
+    QTest::keyClick(knopf, Qt::Key_Space);
+    QCOMPARE(QDir::fromNativeSeparators(m_dialog->direditExport->text()), ziel + u'/');
+
+    QVERIFY(Tabrunde(m_dialog->seVon));
+    QTest::keyClick(m_dialog->seVon, Qt::Key_Return);
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+    QVERIFY(QFile::exists(ziel + QStringLiteral("/Kasse.txt")));
 }
 
 QTEST_MAIN(TestQorExport)
