@@ -31,6 +31,10 @@ private slots:
         QCOMPARE(e.ExpFormat, 0);
         QCOMPARE(e.ExpDatTyp, QStringLiteral(".txt"));
         QCOMPARE(e.ZuletztOffen, QString());
+        QCOMPARE(e.KontoKassendifferenz, QString());
+        QCOMPARE(e.TasteTageseinnahmen, 1);
+        QCOMPARE(e.KassensturzGezaehltVon, QString());
+        QCOMPARE(e.KassensturzGeprueftVon, QString());
         for (const QString &pfad : e.ZuletztGeoeffnet)
             QVERIFY(pfad.isEmpty());
     }
@@ -46,6 +50,10 @@ private slots:
         e.StartOrdner = QStringLiteral("/home/kasse/Bücher/");
         e.ExpFormat = 2;
         e.ExpDatTyp = QStringLiteral(".csv");
+        e.KontoKassendifferenz = QStringLiteral("1370");
+        e.TasteTageseinnahmen = 14;
+        e.KassensturzGezaehltVon = QStringLiteral("Jörg Möller");
+        e.KassensturzGeprueftVon = QStringLiteral("Anna Weiß");
         e.ZuletztGeoeffnet[0] = QStringLiteral("/tmp/a.qor");
         e.ZuletztGeoeffnet[4] = QStringLiteral("/tmp/b.qor");
         {
@@ -64,6 +72,10 @@ private slots:
         QCOMPARE(g.StartOrdner, e.StartOrdner);
         QCOMPARE(g.ExpFormat, 2);
         QCOMPARE(g.ExpDatTyp, QStringLiteral(".csv"));
+        QCOMPARE(g.KontoKassendifferenz, e.KontoKassendifferenz);
+        QCOMPARE(g.TasteTageseinnahmen, 14);
+        QCOMPARE(g.KassensturzGezaehltVon, e.KassensturzGezaehltVon);
+        QCOMPARE(g.KassensturzGeprueftVon, e.KassensturzGeprueftVon);
         QCOMPARE(g.ZuletztGeoeffnet, e.ZuletztGeoeffnet);
     }
 
@@ -84,7 +96,8 @@ private slots:
             "Optionen/DruckdatumKontenInfo", "Optionen/MitKomma", "Optionen/ZeilenFarbig", "Optionen/ZuletztOffen",
             "Optionen/LetzteLaden", "Optionen/ZuletztGeoeffnetLoeschen", "Optionen/StartOrdner",
             "Optionen/ExportOrdner", "Optionen/VormonatAblehnen", "Optionen/VormonatWarnen",
-            "Optionen/VormonatZulassen", "Export/ExpBuchungsnummer", "Export/ExpDatum",
+            "Optionen/VormonatZulassen", "Optionen/KontoKassendifferenz", "Optionen/TasteTageseinnahmen",
+            "Optionen/KassensturzGezaehltVon", "Optionen/KassensturzGeprueftVon", "Export/ExpBuchungsnummer", "Export/ExpDatum",
             "Export/ExpBuchungsschluessel", "Export/ExpSollKonto", "Export/ExpHabenKonto", "Export/ExpSollHaben",
             "Export/ExpBetrag", "Export/ExpWaehrung", "Export/ExpText", "Export/ExpFormat", "Export/ExpDatTyp"};
         for (int i = 0; i < AnzahlZuletztGeoeffnet; ++i)
