@@ -4,6 +4,7 @@
 #include "controls/Eingabefeld.h"
 #include "controls/NumberEdit.h"
 #include "core/Einstellungen.h"
+#include "core/Kassenbuch.h"
 #include "core/KassenbuchDokument.h"
 #include "dialogs/Benannt.h"
 #include "dialogs/Dateidialogdienst.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -28,6 +30,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Kern;
 
@@ -136,6 +140,27 @@ QWidget *TfrmQorEinstell::erstelleProgrammeinstellungen()
 
     cbZeilenFarbig = checkBox("cbZeilenFarbig", QStringLiteral("Zeilen farbig absetzen."));
     layout->addWidget(cbZeilenFarbig);
+    layout->addSpacing(8);
+
+    // The cash count's bookings: the account of a difference, the key of the day's takings.
+    numKontoKassendifferenz = Benannt(new TNumberEdit, "numKontoKassendifferenz");
+    numKontoKassendifferenz->setMaxLength(7);
+    numKontoKassendifferenz->setFixedWidth(90);
+    cobTasteTageseinnahmen = Benannt(new QComboBox, "cobTasteTageseinnahmen");
+    for (int n = 1; n <= AnzahlFunktionstasten; ++n)
+        cobTasteTageseinnahmen->addItem(TastenName(n));
+    auto *kasse = new QFormLayout;
+    kasse->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    kasse->setContentsMargins(0, 0, 0, 0);
+    const std::pair<const char *, QWidget *> kassenzeilen[] = {
+        {"Konto für Kassendifferenzen", numKontoKassendifferenz},
+        {"Taste für Tageseinnahmen", cobTasteTageseinnahmen}};
+    for (const auto &[text, feld] : kassenzeilen) {
+        auto *label = new QLabel(QString::fromUtf8(text));
+        label->setBuddy(feld);
+        kasse->addRow(label, feld);
+    }
+    layout->addLayout(kasse);
     layout->addStretch(1);
     return seite;
 }
@@ -238,6 +263,9 @@ void TfrmQorEinstell::FormShow()
     // While a balance is negative the warning cannot be switched on, nor its state changed.
     cbMinuswarnung->setEnabled(!MinusBestandVorhanden(buch));
     direditStartOrdner->setText(m_einstellungen.StartOrdner);
+    numKontoKassendifferenz->zeige(m_einstellungen.KontoKassendifferenz);
+    cobTasteTageseinnahmen->setCurrentIndex(
+        std::clamp(m_einstellungen.TasteTageseinnahmen, 1, AnzahlFunktionstasten) - 1);
     // The book's values are shown whole, also where typing could not make them (a longer heading
     // from a file, a numbering beyond the mask).
     ediWaehrung->zeige(buch.Waehrung);
@@ -256,6 +284,8 @@ void TfrmQorEinstell::btnOkClick()
     m_einstellungen.VormonatAblehnen = rbVormonatAblehnen->isChecked();
     m_einstellungen.VormonatWarnen = rbVormonatWarnen->isChecked();
     m_einstellungen.VormonatZulassen = rbVormonatZulassen->isChecked();
+    m_einstellungen.KontoKassendifferenz = numKontoKassendifferenz->text();
+    m_einstellungen.TasteTageseinnahmen = cobTasteTageseinnahmen->currentIndex() + 1;
 
     pruefeStartOrdner();
     m_einstellungen.StartOrdner = direditStartOrdner->text();
