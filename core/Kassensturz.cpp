@@ -92,13 +92,18 @@ TKassensturzbuchung Differenzbuchung(const TKassenbuch &buch, const TKassensturz
     return buchung;
 }
 
+int TageseinnahmenTaste(int gespeichert)
+{
+    return gespeichert >= 1 && gespeichert <= AnzahlFunktionstasten ? gespeichert : 1;
+}
+
 TKassensturzbuchung Tageseinnahmen(const TKassenbuch &buch, const TKassensturz &zaehlung, int taste)
 {
     if (zaehlung.Differenz < 0)
         return {TKassensturzFehler::NegativeEinnahmen, {}};
     if (zaehlung.Differenz == 0)
         return {TKassensturzFehler::KeineDifferenz, {}};
-    const TFunktionstaste &belegung = buch.Funktionstasten.at(taste >= 1 && taste <= AnzahlFunktionstasten ? taste - 1 : 0);
+    const TFunktionstaste &belegung = buch.Funktionstasten.at(TageseinnahmenTaste(taste) - 1);
     TKassensturzbuchung buchung = Fuellung(zaehlung, zaehlung.Differenz, true);
     buchung.Eingabe.Konto = belegung.Konto;
     buchung.Eingabe.Text = belegung.Text;

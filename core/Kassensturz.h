@@ -71,12 +71,15 @@ struct TKassensturzbuchung
     TEingabe Eingabe; // what the entry row is filled with
 };
 
+// The key (1 to 24) for the day's takings from its stored number; any other number is F1.
+int TageseinnahmenTaste(int gespeichert);
+
 // The difference as an income (more counted) or an expense (less counted), dated on the day of
 // the count, on the account for differences, with the text "Kassendifferenz TT.MM.JJJJ".
 TKassensturzbuchung Differenzbuchung(const TKassenbuch &buch, const TKassensturz &zaehlung, const QString &konto);
 // The day's takings of an open till: the counted balance less the book's balance at the end of
-// the day, with no takings booked for it yet; an income on the account and with the text of key
-// n (1 to 24; any other number is taken as F1).
+// the day, with no takings booked for it yet; an income on the account and with the text of the
+// key of the stored number (TageseinnahmenTaste).
 TKassensturzbuchung Tageseinnahmen(const TKassenbuch &buch, const TKassensturz &zaehlung, int taste);
 
 } // namespace Kern

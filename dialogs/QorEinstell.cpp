@@ -4,7 +4,7 @@
 #include "controls/Eingabefeld.h"
 #include "controls/NumberEdit.h"
 #include "core/Einstellungen.h"
-#include "core/Kassenbuch.h"
+#include "core/Kassensturz.h"
 #include "core/KassenbuchDokument.h"
 #include "dialogs/Benannt.h"
 #include "dialogs/Dateidialogdienst.h"
@@ -30,8 +30,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 using namespace Kern;
 
@@ -63,7 +61,7 @@ TfrmQorEinstell::TfrmQorEinstell(TEinstellungen &einstellungen, KassenbuchDokume
     setObjectName(QStringLiteral("frmQorEinstell"));
     setWindowTitle(QStringLiteral("Einstellungen"));
     Fensterhilfe(*this, m_hilfe, HilfeThema);
-    setFixedSize(510, 475);
+    setFixedSize(510, 545);
     // White, with dark text also under a dark desktop theme.
     QPalette weiss = palette();
     weiss.setColor(QPalette::Window, Qt::white);
@@ -264,8 +262,7 @@ void TfrmQorEinstell::FormShow()
     cbMinuswarnung->setEnabled(!MinusBestandVorhanden(buch));
     direditStartOrdner->setText(m_einstellungen.StartOrdner);
     numKontoKassendifferenz->zeige(m_einstellungen.KontoKassendifferenz);
-    cobTasteTageseinnahmen->setCurrentIndex(
-        std::clamp(m_einstellungen.TasteTageseinnahmen, 1, AnzahlFunktionstasten) - 1);
+    cobTasteTageseinnahmen->setCurrentIndex(TageseinnahmenTaste(m_einstellungen.TasteTageseinnahmen) - 1);
     // The book's values are shown whole, also where typing could not make them (a longer heading
     // from a file, a numbering beyond the mask).
     ediWaehrung->zeige(buch.Waehrung);
