@@ -6,6 +6,7 @@
 
 #include "mainwindow/Eingabezeile.h"
 #include "mainwindow/JournalAnsicht.h"
+#include "mainwindow/Meldungstexte.h"
 #include "output/QorKassensturz.h"
 
 void TfrmQorMain::A_BuchKassensturzExecute()
@@ -17,6 +18,9 @@ void TfrmQorMain::A_BuchKassensturzExecute()
     // "Übernehmen" (Uebernommen) ends here as well: the record of the count, fenster.Kassensturz(),
     // is to join the change protocol at this point.
     if (fenster.exec() != TfrmQorKassensturz::Buchen)
+        return;
+    // A booking typed and not booked yet is not overwritten unasked.
+    if (m_eingabe->EingabeOffen() && Melde(UngebuchtFrage()) != QMessageBox::Yes)
         return;
     lvListe->WaehleZeile(lvListe->Platzhalter());
     m_eingabe->Fuelle(fenster.Buchung());

@@ -20,6 +20,8 @@ private slots:
     void buchen_data();
     void buchen();
     void abbrechen();
+    void ungebuchteEingabe_data();
+    void ungebuchteEingabe();
 };
 
 void TestKassensturzBuchen::buchen_data()
@@ -108,6 +110,36 @@ void TestKassensturzBuchen::abbrechen()
     QCOMPARE(f.buch().Buchungen.size(), 1);
     QCOMPARE(f.ediDatum()->text(), datum);
     QVERIFY(f.nedEin()->text().isEmpty());
+}
+
+void TestKassensturzBuchen::ungebuchteEingabe_data()
+{
+    QTest::addColumn<bool>("verwerfen");
+    QTest::newRow("Ja") << true;
+    QTest::newRow("Nein") << false;
+}
+
+void TestKassensturzBuchen::ungebuchteEingabe()
+{
+    QFETCH(bool, verwerfen);
+    Testfenster f;
+    f->Einstellungen().KontoKassendifferenz = QStringLiteral("1370");
+    // A booking typed but not booked when the difference comes back.
+    f.ediDatum()->setFocus(Qt::TabFocusReason);
+    f.tippe(QStringLiteral("03.06"));
+    f.taste(Qt::Key_Return);
+    f.tippe(QStringLiteral("12,00"));
+    QTimer::singleShot(0, this, [] {
+        auto *fenster = qobject_cast<TfrmQorKassensturz *>(QApplication::activeModalWidget());
+        QVERIFY(fenster);
+        QTest::keyClicks(fenster->nedSonstiges, QStringLiteral("1,00"));
+        QTest::mouseClick(fenster->btnDifferenzBuchen, Qt::LeftButton);
+    });
+    f.meldungen.Antworten = {verwerfen ? QMessageBox::Yes : QMessageBox::No};
+    f.aktion("A_BuchKassensturz")->trigger();
+    QCOMPARE(f.meldungen.Titel(), QStringList{QStringLiteral("Buchung")});
+    QCOMPARE(f.nedEin()->text(), verwerfen ? QStringLiteral("1,00") : QStringLiteral("12,00"));
+    QCOMPARE(f.ediText()->text(), verwerfen ? QStringLiteral("Kassendifferenz 15.06.2024") : QString());
 }
 
 QTEST_MAIN(TestKassensturzBuchen)
