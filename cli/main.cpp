@@ -8,6 +8,7 @@
 #include "core/Dateiinhalt.h"
 #include "core/Export.h"
 #include "core/Kassenbuch.h"
+#include "core/Kassensturz.h"
 #include "core/KassenbuchDatei.h"
 #include "core/Programmordner.h"
 #include "core/Zahlenformat.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <unistd.h>
@@ -55,6 +57,9 @@ QString Hilfetext()
         "  qorvik-cli print BUCH --pdf ORDNER [--von M] [--bis M] [--tagesbestand] [--druckdatum]\n"
         "                                 schreibt den Kassenbuchausdruck als PDF, eine Datei je Monat\n"
         "                                 (BUCH-01.pdf ... BUCH-12.pdf), und gibt die Pfade aus\n"
+        "  qorvik-cli bestand BUCH [--datum TT.MM.]\n"
+        "                                 gibt den Bestand am Ende des Tages aus (ohne --datum den\n"
+        "                                 Endbestand), zum Abgleich mit einer Registrierkasse\n"
         "  qorvik-cli protokoll BUCH [--json]\n"
         "                                 listet die Einträge des Änderungsprotokolls (BUCH.protokoll);\n"
         "                                 ist es beschädigt oder passt das Kassenbuch nicht dazu, steht\n"
@@ -311,6 +316,31 @@ int Pruefe(const TAufruf &aufruf)
     return 0;
 }
 
+// The balance at the end of a day, or the final balance, for scripts that compare the book with
+// a register.
+int Bestand(const TAufruf &aufruf)
+{
+    int key = LetzterTagKey;
+    QString datum = aufruf.wert(QStringLiteral("datum"));
+    if (aufruf.gesetzt(QStringLiteral("datum"))) {
+        if (datum.endsWith(u'.'))
+            datum.chop(1);
+        static const QRegularExpression form(QStringLiteral("^[0-9]{2}\\.[0-9]{2}$"));
+        if (!form.match(datum).hasMatch())
+            return Aufruffehler(QStringLiteral("--datum erwartet ein Datum TT.MM."));
+        key = DatumToKey(datum);
+    }
+    TKassenbuch buch;
+    int generation = 0;
+    const TDateiErgebnis geladen = Lade(buch, aufruf.argumente.at(0), generation);
+    if (!geladen.Ok)
+        return Dateifehler(geladen.Meldung);
+    if (aufruf.gesetzt(QStringLiteral("datum")) && !DatumGueltig(datum, buch.Jahr.toInt()))
+        return Aufruffehler(QStringLiteral("Unzulässiges Datum: ") + datum + u'.' + buch.Jahr);
+    Schreibe(stdout, FormatBetrag(BestandAmTagesende(buch, key), QStringLiteral("0.00")) + u'\n');
+    return 0;
+}
+
 struct TBefehl
 {
     int argumente;
@@ -352,6 +382,7 @@ int main(int argc, char *argv[])
     wert("mandant", "N");
     wert("kontenlaenge", "N");
     wert("kontenrahmen", "NN");
+    wert("datum", "TT.MM.");
     if (!parser.parse(argumente)) {
         if (!parser.unknownOptionNames().isEmpty()) {
             const QString name = parser.unknownOptionNames().first();
@@ -386,6 +417,7 @@ int main(int argc, char *argv[])
           "print braucht ein Kassenbuch."}},
         {QStringLiteral("protokoll"), {1, {QStringLiteral("json")}, Protokoll, "protokoll braucht ein Kassenbuch."}},
         {QStringLiteral("pruefe"), {1, {}, Pruefe, "pruefe braucht ein Kassenbuch."}},
+        {QStringLiteral("bestand"), {1, {QStringLiteral("datum")}, Bestand, "bestand braucht ein Kassenbuch."}},
     };
 
     TAufruf aufruf;

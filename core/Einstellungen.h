@@ -36,6 +36,12 @@ struct TEinstellungen
     bool VormonatAblehnen = false;
     bool VormonatWarnen = true;
     bool VormonatZulassen = false;
+    // The cash count: the account of a booked difference, the key (1 to 24) whose account and text
+    // the day's takings get, and the two names on the count's record.
+    QString KontoKassendifferenz;
+    int TasteTageseinnahmen = 1;
+    QString KassensturzGezaehltVon;
+    QString KassensturzGeprueftVon;
     // Export
     bool ExpBuchungsnummer = true;
     bool ExpDatum = true;

@@ -17,6 +17,7 @@ enum class TBild {
     Loeschen,
     TastBearbeiten,
     Konteninfo,
+    Kassensturz,
     Einstellungen,
     Hilfe,
     Info,

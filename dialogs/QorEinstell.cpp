@@ -4,6 +4,7 @@
 #include "controls/Eingabefeld.h"
 #include "controls/NumberEdit.h"
 #include "core/Einstellungen.h"
+#include "core/Kassensturz.h"
 #include "core/KassenbuchDokument.h"
 #include "dialogs/Benannt.h"
 #include "dialogs/Dateidialogdienst.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -59,7 +61,7 @@ TfrmQorEinstell::TfrmQorEinstell(TEinstellungen &einstellungen, KassenbuchDokume
     setObjectName(QStringLiteral("frmQorEinstell"));
     setWindowTitle(QStringLiteral("Einstellungen"));
     Fensterhilfe(*this, m_hilfe, HilfeThema);
-    setFixedSize(510, 475);
+    setFixedSize(510, 545);
     // White, with dark text also under a dark desktop theme.
     QPalette weiss = palette();
     weiss.setColor(QPalette::Window, Qt::white);
@@ -138,6 +140,27 @@ QWidget *TfrmQorEinstell::erstelleProgrammeinstellungen()
 
     cbZeilenFarbig = checkBox("cbZeilenFarbig", QStringLiteral("Zeilen farbig absetzen."));
     layout->addWidget(cbZeilenFarbig);
+    layout->addSpacing(8);
+
+    // The cash count's bookings: the account of a difference, the key of the day's takings.
+    numKontoKassendifferenz = Benannt(new TNumberEdit, "numKontoKassendifferenz");
+    numKontoKassendifferenz->setMaxLength(7);
+    numKontoKassendifferenz->setFixedWidth(90);
+    cobTasteTageseinnahmen = Benannt(new QComboBox, "cobTasteTageseinnahmen");
+    for (int n = 1; n <= AnzahlFunktionstasten; ++n)
+        cobTasteTageseinnahmen->addItem(TastenName(n));
+    auto *kasse = new QFormLayout;
+    kasse->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    kasse->setContentsMargins(0, 0, 0, 0);
+    const std::pair<const char *, QWidget *> kassenzeilen[] = {
+        {"Konto für Kassendifferenzen", numKontoKassendifferenz},
+        {"Taste für Tageseinnahmen", cobTasteTageseinnahmen}};
+    for (const auto &[text, feld] : kassenzeilen) {
+        auto *label = new QLabel(QString::fromUtf8(text));
+        label->setBuddy(feld);
+        kasse->addRow(label, feld);
+    }
+    layout->addLayout(kasse);
     layout->addStretch(1);
     return seite;
 }
@@ -239,6 +262,8 @@ void TfrmQorEinstell::FormShow()
     // While a balance is negative the warning cannot be switched on, nor its state changed.
     cbMinuswarnung->setEnabled(!MinusBestandVorhanden(buch));
     direditStartOrdner->setText(m_einstellungen.StartOrdner);
+    numKontoKassendifferenz->zeige(m_einstellungen.KontoKassendifferenz);
+    cobTasteTageseinnahmen->setCurrentIndex(TageseinnahmenTaste(m_einstellungen.TasteTageseinnahmen) - 1);
     // The book's values are shown whole, also where typing could not make them (a longer heading
     // from a file, a numbering beyond the mask).
     ediWaehrung->zeige(buch.Waehrung);
@@ -257,6 +282,8 @@ void TfrmQorEinstell::btnOkClick()
     m_einstellungen.VormonatAblehnen = rbVormonatAblehnen->isChecked();
     m_einstellungen.VormonatWarnen = rbVormonatWarnen->isChecked();
     m_einstellungen.VormonatZulassen = rbVormonatZulassen->isChecked();
+    m_einstellungen.KontoKassendifferenz = numKontoKassendifferenz->text();
+    m_einstellungen.TasteTageseinnahmen = cobTasteTageseinnahmen->currentIndex() + 1;
 
     pruefeStartOrdner();
     m_einstellungen.StartOrdner = direditStartOrdner->text();

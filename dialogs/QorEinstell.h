@@ -11,6 +11,7 @@ class Hilfedienst;
 class Meldungsdienst;
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -60,6 +61,8 @@ public:
     QRadioButton *rbVormonatWarnen;
     QRadioButton *rbVormonatZulassen;
     QCheckBox *cbZeilenFarbig;
+    TNumberEdit *numKontoKassendifferenz;
+    QComboBox *cobTasteTageseinnahmen; // F1 to Strg+F12
     // Page "Dateieinstellungen"
     TEingabefeld *ediUeberschrift;
     TEingabefeld *ediWaehrung;

@@ -54,6 +54,7 @@ const TAktionsdaten Aktionsdaten[] = {
     {"A_BuchBearbeiten", "Bearbeiten", " Buchung bearbeiten ", TBild::Bearbeiten, {}, "BuchungBearbeiten"},
     {"A_BuchLoeschen", "Löschen", " Buchung löschen ", TBild::Loeschen, {}, "BuchungLoeschen"},
     {"A_BuchKonteninfo", "Konteninfo...", "Konteninfo", TBild::Konteninfo, {}, "BuchungKonteninfo"},
+    {"A_BuchKassensturz", "Kassensturz...", " Kassensturz ", TBild::Kassensturz, Qt::CTRL | Qt::Key_K, "Kassensturz"},
     {"A_TastBearbeiten", "Bearbeiten...", " Tastenbelegung bearbeiten ", TBild::TastBearbeiten, {},
      "TastenbelegungBearbeiten"},
     {"A_TastImport", "Importieren...", " Tastenbelegung laden ", TBild::Oeffnen, {}, "TastenbelegungImportieren"},
@@ -127,7 +128,8 @@ void TAktionen::erstelleMenues()
            a(TAktion::DatNeuJahr), nullptr, a(TAktion::DatDruck), a(TAktion::DatExportieren), nullptr,
            a(TAktion::DatEinstellungen), nullptr, a(TAktion::DatBeenden)});
     menue(leiste->addMenu(QStringLiteral("Buchung")), "menBuch",
-          {a(TAktion::BuchBearbeiten), nullptr, a(TAktion::BuchLoeschen), nullptr, a(TAktion::BuchKonteninfo)});
+          {a(TAktion::BuchBearbeiten), nullptr, a(TAktion::BuchLoeschen), nullptr, a(TAktion::BuchKonteninfo),
+           a(TAktion::BuchKassensturz)});
     menue(leiste->addMenu(QStringLiteral("Tastenbelegung")), "menTast",
           {a(TAktion::TastBearbeiten), a(TAktion::TastImport)});
     menue(leiste->addMenu(QStringLiteral("Hilfe")), "menHilf", {a(TAktion::HilfeInhalt), a(TAktion::HilfeInfo)});
@@ -151,6 +153,7 @@ void TAktionen::erstelleWerkzeugleiste()
         {TAktion::DatDruck, "tbtDrucken"}, {TAktion::Anzahl, nullptr},
         {TAktion::BuchBearbeiten, "tbtBearbeiten"}, {TAktion::BuchLoeschen, "tbtLoeschen"}, {TAktion::Anzahl, nullptr},
         {TAktion::TastBearbeiten, "tbtTastBearbeiten"}, {TAktion::BuchKonteninfo, "tbKonteninfo"},
+        {TAktion::BuchKassensturz, "tbtKassensturz"},
     };
     for (const auto &[aktion, name] : knoepfe) {
         if (!name) {

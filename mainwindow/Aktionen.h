@@ -26,6 +26,7 @@ enum class TAktion {
     BuchBearbeiten,
     BuchLoeschen,
     BuchKonteninfo,
+    BuchKassensturz,
     TastBearbeiten,
     TastImport,
     HilfeInhalt,

@@ -229,6 +229,19 @@ void TEingabezeile::Bearbeite(int p)
     nedEin->selectAll();
 }
 
+void TEingabezeile::Fuelle(const TEingabe &eingabe)
+{
+    ClearEingabe();
+    ediDatum->zeige(eingabe.Datum);
+    nedEin->zeige(eingabe.Einnahme ? betragstext(*eingabe.Einnahme) : QString());
+    nedAus->zeige(eingabe.Ausgabe ? betragstext(*eingabe.Ausgabe) : QString());
+    numKonto->zeige(eingabe.Konto);
+    ediText->zeige(eingabe.Text);
+    ediText->setFocus(Qt::OtherFocusReason);
+    ediText->deselect();
+    ediText->end(false);
+}
+
 bool TEingabezeile::EingabeOffen() const
 {
     const std::initializer_list<const QLineEdit *> felder{nedEin, nedAus, numKonto, ediText};

@@ -39,6 +39,9 @@ public:
     // After a booking: the fields but the date emptied, the date field focused.
     void NachBuchung();
 
+    // Fills the row with a booking prepared elsewhere (the cash count) and puts the focus at the end
+    // of the text field, so that Enter books it with every check of a typed booking.
+    void Fuelle(const Kern::TEingabe &eingabe);
     // Takes booking p into the fields: the next booking replaces it.
     void Bearbeite(int p);
     bool BearbeitenModus() const { return m_bearbeitet >= 0; }

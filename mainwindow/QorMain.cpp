@@ -131,6 +131,7 @@ void TfrmQorMain::verbinde()
         {TAktion::DatDruck, &TfrmQorMain::A_DatDruckExecute},
         {TAktion::DatExportieren, &TfrmQorMain::A_DatExportierenExecute},
         {TAktion::BuchKonteninfo, &TfrmQorMain::A_BuchKonteninfoExecute},
+        {TAktion::BuchKassensturz, &TfrmQorMain::A_BuchKassensturzExecute},
         {TAktion::HilfeInfo, &TfrmQorMain::A_HilfeInfoExecute},
     };
     for (const auto &[a, befehl] : befehle)

@@ -103,6 +103,8 @@ private:
     void A_DatDruckExecute();
     void A_DatExportierenExecute();
     void A_BuchKonteninfoExecute();
+    // The cash count; its difference or the day's takings come back into the entry row.
+    void A_BuchKassensturzExecute();
     // Shows the program information window, modally.
     void A_HilfeInfoExecute();
     void speichere();

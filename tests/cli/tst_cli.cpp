@@ -122,6 +122,8 @@ private slots:
     void exportBeispiel();
     void buchungsstapel();
     void print();
+    void bestand_data();
+    void bestand();
     void zielFehlt_data();
     void zielFehlt();
     void besondereDateien_data();
@@ -356,6 +358,10 @@ void TestCli::aufruf_data()
                               << u"Bitte wählen Sie die zu exportierenden Felder aus.\n"_qs;
     QTest::newRow("print without target") << QStringList{"print", "a.qor"} << 2
                                           << QStringLiteral("print braucht --pdf ORDNER.\n");
+    QTest::newRow("date not TT.MM.") << QStringList{"bestand", "a.qor", "--datum", "5.1."} << 2
+                                     << QStringLiteral("--datum erwartet ein Datum TT.MM.\n");
+    QTest::newRow("date for another command") << QStringList{"show", "a.qor", "--datum", "05.01."} << 2
+                                              << QStringLiteral("Die Option --datum gilt nicht für show.\n");
     QTest::newRow("convert with one file") << QStringList{"convert", "a.qor"} << 2
                                            << QStringLiteral("convert braucht eine Eingabe- und eine Ausgabedatei.\n");
 }
@@ -552,6 +558,35 @@ void TestCli::print()
         QVERIFY2(text.contains(erwartet), qPrintable(erwartet + QStringLiteral(" in\n") + text));
     // Months without bookings give no file.
     QCOMPARE(QDir(ziel.path()).entryList(QDir::Files), QStringList{QStringLiteral("gen7-01.pdf")});
+}
+
+void TestCli::bestand_data()
+{
+    QTest::addColumn<QStringList>("optionen");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("ausgabe"); // stdout, or the start of stderr
+    // Opening balance 100,00; 05.01. +1.234,56; 06.01. -1.300,00.
+    QTest::newRow("Endbestand") << QStringList() << 0 << QStringLiteral("34,56\n");
+    QTest::newRow("vor der ersten Buchung") << QStringList{"--datum", "04.01."} << 0 << QStringLiteral("100,00\n");
+    QTest::newRow("Tag einer Buchung") << QStringList{"--datum", "05.01."} << 0 << QStringLiteral("1334,56\n");
+    QTest::newRow("ohne Schlusspunkt") << QStringList{"--datum", "06.01"} << 0 << QStringLiteral("34,56\n");
+    QTest::newRow("Jahresende") << QStringList{"--datum", "31.12."} << 0 << QStringLiteral("34,56\n");
+    // A day that the book's year does not have is refused as wrong use.
+    QTest::newRow("kein Tag des Jahres") << QStringList{"--datum", "29.02."} << 2
+                                         << u"Unzulässiges Datum: 29.02.2025\n"_qs;
+}
+
+void TestCli::bestand()
+{
+    QFETCH(QStringList, optionen);
+    QFETCH(int, status);
+    QFETCH(QString, ausgabe);
+    const Lauf lauf = Starte(QStringList{QStringLiteral("bestand"), pfad(7)} + optionen);
+    QCOMPARE(lauf.status, status);
+    if (status == 0)
+        QCOMPARE(QString::fromUtf8(lauf.aus), ausgabe);
+    else
+        QVERIFY2(QString::fromUtf8(lauf.fehler).startsWith(ausgabe), lauf.fehler.constData());
 }
 
 void TestCli::zielFehlt_data()

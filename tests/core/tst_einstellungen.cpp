@@ -34,6 +34,10 @@ private slots:
         QCOMPARE(e.ExpDatevKontenrahmen, 3);
         QVERIFY(!e.ExpDatevFestschreibung);
         QCOMPARE(e.ZuletztOffen, QString());
+        QCOMPARE(e.KontoKassendifferenz, QString());
+        QCOMPARE(e.TasteTageseinnahmen, 1);
+        QCOMPARE(e.KassensturzGezaehltVon, QString());
+        QCOMPARE(e.KassensturzGeprueftVon, QString());
         for (const QString &pfad : e.ZuletztGeoeffnet)
             QVERIFY(pfad.isEmpty());
     }
@@ -51,6 +55,10 @@ private slots:
         e.ExpDatTyp = QStringLiteral(".csv");
         e.ExpDatevBerater = 29098;
         e.ExpDatevFestschreibung = true;
+        e.KontoKassendifferenz = QStringLiteral("1370");
+        e.TasteTageseinnahmen = 14;
+        e.KassensturzGezaehltVon = QStringLiteral("Jörg Möller");
+        e.KassensturzGeprueftVon = QStringLiteral("Anna Weiß");
         e.ZuletztGeoeffnet[0] = QStringLiteral("/tmp/a.qor");
         e.ZuletztGeoeffnet[4] = QStringLiteral("/tmp/b.qor");
         {
@@ -71,6 +79,10 @@ private slots:
         QCOMPARE(g.ExpDatTyp, QStringLiteral(".csv"));
         QCOMPARE(g.ExpDatevBerater, 29098);
         QVERIFY(g.ExpDatevFestschreibung);
+        QCOMPARE(g.KontoKassendifferenz, e.KontoKassendifferenz);
+        QCOMPARE(g.TasteTageseinnahmen, 14);
+        QCOMPARE(g.KassensturzGezaehltVon, e.KassensturzGezaehltVon);
+        QCOMPARE(g.KassensturzGeprueftVon, e.KassensturzGeprueftVon);
         QCOMPARE(g.ZuletztGeoeffnet, e.ZuletztGeoeffnet);
     }
 
@@ -91,7 +103,8 @@ private slots:
             "Optionen/DruckdatumKontenInfo", "Optionen/MitKomma", "Optionen/ZeilenFarbig", "Optionen/ZuletztOffen",
             "Optionen/LetzteLaden", "Optionen/ZuletztGeoeffnetLoeschen", "Optionen/StartOrdner",
             "Optionen/ExportOrdner", "Optionen/VormonatAblehnen", "Optionen/VormonatWarnen",
-            "Optionen/VormonatZulassen", "Export/ExpBuchungsnummer", "Export/ExpDatum",
+            "Optionen/VormonatZulassen", "Optionen/KontoKassendifferenz", "Optionen/TasteTageseinnahmen",
+            "Optionen/KassensturzGezaehltVon", "Optionen/KassensturzGeprueftVon", "Export/ExpBuchungsnummer", "Export/ExpDatum",
             "Export/ExpBuchungsschluessel", "Export/ExpSollKonto", "Export/ExpHabenKonto", "Export/ExpSollHaben",
             "Export/ExpBetrag", "Export/ExpWaehrung", "Export/ExpText", "Export/ExpFormat", "Export/ExpDatTyp",
             "Export/ExpDatevBerater", "Export/ExpDatevMandant", "Export/ExpDatevKontenlaenge",

@@ -8,10 +8,12 @@
 #include "controls/NumberEdit.h"
 #include "core/Einstellungen.h"
 #include "core/KassenbuchDokument.h"
+#include "core/Kassensturz.h"
 #include "dialogs/QorEinstell.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -97,6 +99,8 @@ private slots:
     void buchwerte();
     void unzeigbareBuchwerte();
     void programmeinstellungen();
+    void kassensturz_data();
+    void kassensturz();
     void minuswarnung_data();
     void minuswarnung();
     void arbeitsordner_data();
@@ -126,7 +130,7 @@ void TestQorEinstell::fuellen()
     f.setze({QStringLiteral("EUR"), QStringLiteral("1000"), QStringLiteral("Kassenabrechnung"), 100});
     QVERIFY(f.zeige());
 
-    QCOMPARE(f.dialog.size(), QSize(510, 475));
+    QCOMPARE(f.dialog.size(), QSize(510, 545));
     QCOMPARE(f.dialog.shpFussleiste->height(), 54);
     QVERIFY(!f.dialog.cbMitKomma->isChecked());
     QVERIFY(!f.dialog.cbZeilenFarbig->isChecked());
@@ -254,6 +258,42 @@ void TestQorEinstell::programmeinstellungen()
     QVERIFY(!f.einstellungen.VormonatWarnen);
     QVERIFY(!f.einstellungen.VormonatZulassen);
     // Program settings belong to the program, not to the book.
+    QVERIFY(!f.buch().Geaendert);
+}
+
+void TestQorEinstell::kassensturz_data()
+{
+    QTest::addColumn<int>("gespeichert");
+    QTest::addColumn<QString>("gezeigt");
+    QTest::newRow("F1") << 1 << "F1";
+    QTest::newRow("Strg+F2") << 14 << "Strg+F2";
+    QTest::newRow("Strg+F12") << 24 << "Strg+F12";
+    QTest::newRow("beschädigt") << 99 << "F1";
+}
+
+void TestQorEinstell::kassensturz()
+{
+    QFETCH(int, gespeichert);
+    QFETCH(QString, gezeigt);
+    Fixture f;
+    f.einstellungen.KontoKassendifferenz = QStringLiteral("1370");
+    f.einstellungen.TasteTageseinnahmen = gespeichert;
+    QVERIFY(f.zeige());
+    QCOMPARE(f.dialog.numKontoKassendifferenz->text(), QStringLiteral("1370"));
+    QCOMPARE(f.dialog.cobTasteTageseinnahmen->currentText(), gezeigt);
+    QCOMPARE(f.dialog.cobTasteTageseinnahmen->count(), AnzahlFunktionstasten);
+
+    // The account typed anew, the key one further down the list.
+    f.dialog.PageControl->setCurrentWidget(f.dialog.tsProgrammeinstellungen);
+    f.dialog.numKontoKassendifferenz->setFocus(Qt::TabFocusReason);
+    f.dialog.numKontoKassendifferenz->selectAll();
+    QTest::keyClicks(f.dialog.numKontoKassendifferenz, QStringLiteral("1590"));
+    f.dialog.cobTasteTageseinnahmen->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.dialog.cobTasteTageseinnahmen, Qt::Key_Down);
+    f.dialog.btnOk->click();
+
+    QCOMPARE(f.einstellungen.KontoKassendifferenz, QStringLiteral("1590"));
+    QCOMPARE(f.einstellungen.TasteTageseinnahmen, std::min(TageseinnahmenTaste(gespeichert) + 1, AnzahlFunktionstasten));
     QVERIFY(!f.buch().Geaendert);
 }
 

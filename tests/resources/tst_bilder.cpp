@@ -24,6 +24,7 @@ private slots:
             {"Speichern", TBild::Speichern}, {"Exportieren", TBild::Exportieren}, {"Drucken", TBild::Drucken},
             {"Bearbeiten", TBild::Bearbeiten}, {"Loeschen", TBild::Loeschen},
             {"TastBearbeiten", TBild::TastBearbeiten}, {"Konteninfo", TBild::Konteninfo},
+            {"Kassensturz", TBild::Kassensturz},
             {"Einstellungen", TBild::Einstellungen}, {"Hilfe", TBild::Hilfe}, {"Info", TBild::Info},
             {"Zuletzt", TBild::Zuletzt}, {"Markierung", TBild::Markierung}, {"Aufwaerts", TBild::Aufwaerts},
             {"Abwaerts", TBild::Abwaerts}, {"Schliessen", TBild::Schliessen}, {"Programm", TBild::Programm},

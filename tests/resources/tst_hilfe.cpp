@@ -96,7 +96,7 @@ private slots:
         QTest::addColumn<QString>("anker");
         for (const char *anker : {"DateiOeffnen", "DateiSpeichern", "DateiNeu", "DateiNeuesJahr", "DateiBeenden",
                                   "DateiDrucken", "DateiExportieren", "DateiEinstellungen", "BuchungBearbeiten",
-                                  "BuchungLoeschen", "BuchungKonteninfo", "TastenbelegungBearbeiten",
+                                  "BuchungLoeschen", "BuchungKonteninfo", "Kassensturz", "TastenbelegungBearbeiten",
                                   "TastenbelegungImportieren"})
             QTest::newRow(anker) << QString::fromLatin1(anker);
     }
@@ -130,6 +130,7 @@ private slots:
             {"A_BuchBearbeiten", TAktion::BuchBearbeiten, "BuchungBearbeiten"},
             {"A_BuchLoeschen", TAktion::BuchLoeschen, "BuchungLoeschen"},
             {"A_BuchKonteninfo", TAktion::BuchKonteninfo, "BuchungKonteninfo"},
+            {"A_BuchKassensturz", TAktion::BuchKassensturz, "Kassensturz"},
             {"A_TastBearbeiten", TAktion::TastBearbeiten, "TastenbelegungBearbeiten"},
             {"A_TastImport", TAktion::TastImport, "TastenbelegungImportieren"},
             {"A_HilfeInhalt", TAktion::HilfeInhalt, ""},

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The cash count from the main window: the window counts and compares, a booking it asks for is
+// put into the entry row at the end of the journal, where the user confirms it with Enter.
+
+#include "mainwindow/QorMain.h"
+
+#include "mainwindow/Eingabezeile.h"
+#include "mainwindow/JournalAnsicht.h"
+#include "mainwindow/Meldungstexte.h"
+#include "output/QorKassensturz.h"
+
+void TfrmQorMain::A_BuchKassensturzExecute()
+{
+    // A pending opening balance counts in the book's balance.
+    if (!KopfUebernehmen())
+        return;
+    TfrmQorKassensturz fenster(m_dokument, m_einstellungen, *m_meldungen, *m_dateidialoge, *m_hilfe, nullptr, this);
+    // "Übernehmen" (Uebernommen) ends here as well: the record of the count, fenster.Kassensturz(),
+    // is to join the change protocol at this point.
+    if (fenster.exec() != TfrmQorKassensturz::Buchen)
+        return;
+    // A booking typed and not booked yet is not overwritten unasked.
+    if (m_eingabe->EingabeOffen() && Melde(UngebuchtFrage()) != QMessageBox::Yes)
+        return;
+    lvListe->WaehleZeile(lvListe->Platzhalter());
+    m_eingabe->Fuelle(fenster.Buchung());
+}
