@@ -67,11 +67,17 @@ int Aufruffehler(const QString &grund)
     return FehlerAufruf;
 }
 
-int Dateifehler(const QString &meldung)
+// A message of the program on stderr, its line breaks as the terminal wants them.
+void Melde(const QString &meldung)
 {
     QString text = meldung;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     Schreibe(stderr, text + u'\n');
+}
+
+int Dateifehler(const QString &meldung)
+{
+    Melde(meldung);
     return FehlerDatei;
 }
 
@@ -84,6 +90,9 @@ TDateiErgebnis Lade(TKassenbuch &buch, const QString &pfad, int &generation)
     TDateiangaben angaben;
     const TDateiErgebnis ergebnis = OeffneKassenbuch(buch, pfad, Programmordner(), &angaben);
     generation = angaben.Generation;
+    // A note about a book read whole (an interrupted save finished, a line not in UTF-8).
+    if (ergebnis.Ok && !ergebnis.Meldung.isEmpty())
+        Melde(ergebnis.Meldung);
     return ergebnis;
 }
 
@@ -144,7 +153,12 @@ int Wandle(const TAufruf &aufruf)
     TDateiErgebnis ergebnis = Lade(buch, aufruf.argumente.at(0), generation);
     if (ergebnis.Ok)
         ergebnis = Speichere(buch, aufruf.argumente.at(1));
-    return ergebnis.Ok ? 0 : Dateifehler(ergebnis.Meldung);
+    if (!ergebnis.Ok)
+        return Dateifehler(ergebnis.Meldung);
+    // The book is written; a backup that could not be made is still worth knowing.
+    if (!ergebnis.Meldung.isEmpty())
+        Melde(ergebnis.Meldung);
+    return 0;
 }
 
 int Exportiere(const TAufruf &aufruf)
