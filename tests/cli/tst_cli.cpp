@@ -115,6 +115,7 @@ private slots:
     void showJson();
     void betraegeNachUmgebung();
     void tabelle();
+    void tabelleOhneSteuerzeichen();
     void convertSchreibtWieSpeichere_data();
     void convertSchreibtWieSpeichere();
     void dateifehler_data();
@@ -231,6 +232,22 @@ void TestCli::tabelle()
              "Nr  Einnahmen  Ausgaben  Konto   Bestand  Datum   Text\n"
              "10   1.234,56            8400   1.334,56  05.01.  Verkauf; bar\n"
              "11             1.300,00            34,56  06.01.  Kassenänderung\n"_qs);
+}
+
+void TestCli::tabelleOhneSteuerzeichen()
+{
+    // Escape sequences and bells in a book's fields would be obeyed by the terminal.
+    const QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("steuer.qor"));
+    SchreibeDatei(datei, "Qorvik<#Ver.12.0#>\r\nKasse\x1B]0;Titel\x07\r\n2025\r\n0,00\r\nEUR\r\n1000\r\nX\r\n1\r\n"
+                             + TastenzeilenPorto(24) + "S;1,00;84\x1B" "00;05.01.;Ver\x1B[2Jkauf\x08\xC2\x9B\r\n");
+    const Lauf lauf = Starte({QStringLiteral("show"), datei});
+    QCOMPARE(lauf.status, 0);
+    const QString text = QString::fromUtf8(lauf.aus);
+    QVERIFY2(text.startsWith(QStringLiteral("Name:            Kasse?]0;Titel?\n")), qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral("84?00     1,00  05.01.  Ver?[2Jkauf??\n")), qPrintable(text));
+    for (const QChar c : text)
+        QVERIFY(c == u'\n' || (c.unicode() >= 0x20 && (c.unicode() < 0x7F || c.unicode() >= 0xA0)));
 }
 
 void TestCli::convertSchreibtWieSpeichere_data()
