@@ -23,6 +23,18 @@ void Schreibe(std::FILE *ziel, const QString &text)
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), ziel);
 }
 
+// The text with every control character shown as "?": a book's field may hold ESC or BEL, which
+// a terminal would obey instead of showing.
+QString Sichtbar(const QString &text)
+{
+    const auto steuer = [](QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0); };
+    if (std::none_of(text.begin(), text.end(), steuer))
+        return text;
+    QString sichtbar = text;
+    std::replace_if(sichtbar.begin(), sichtbar.end(), steuer, QChar(u'?'));
+    return sichtbar;
+}
+
 constexpr int Spalten = 7;
 using TZeile = std::array<QString, Spalten>;
 
@@ -37,10 +49,10 @@ void Fuelle(TZeile &zeile, const TAusgabezeile &b, const BetragFormat &format)
         zeile[1].resize(0);
         format.formatIn(b.Wert, zeile[2]);
     }
-    zeile[3] = b.Konto;
+    zeile[3] = Sichtbar(b.Konto);
     format.formatIn(b.Bestand, zeile[4]);
-    zeile[5] = b.Datum;
-    zeile[6] = b.Text;
+    zeile[5] = Sichtbar(b.Datum);
+    zeile[6] = Sichtbar(b.Text);
 }
 
 // The smallest and the largest of the amounts of a column.
@@ -63,7 +75,7 @@ void SchreibeTabelle(std::FILE *ziel, const TKassenbuch &buch, int generation)
 {
     const BetragFormat format(BetragMuster);
     const auto kopf = [ziel](const QString &name, const QString &wert) {
-        Schreibe(ziel, (name + u':').leftJustified(17) + wert + u'\n');
+        Schreibe(ziel, (name + u':').leftJustified(17) + Sichtbar(wert) + u'\n');
     };
     kopf(QStringLiteral("Name"), buch.Name);
     kopf(QStringLiteral("Jahr"), buch.Jahr);

@@ -18,11 +18,16 @@ void Schreibe(std::FILE *ziel, const QString &text)
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), ziel);
 }
 
-int Dateifehler(const QString &meldung)
+void Melde(const QString &meldung)
 {
     QString text = meldung;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     Schreibe(stderr, text + u'\n');
+}
+
+int Dateifehler(const QString &meldung)
+{
+    Melde(meldung);
     return FehlerDatei;
 }
 
@@ -34,6 +39,9 @@ TDateiErgebnis Lade(TKassenbuch &buch, const QString &pfad, int &generation)
     TDateiangaben angaben;
     const TDateiErgebnis ergebnis = OeffneKassenbuch(buch, pfad, Programmordner(), &angaben);
     generation = angaben.Generation;
+    // A note about a book read whole (an interrupted save finished, a line not in UTF-8).
+    if (ergebnis.Ok && !ergebnis.Meldung.isEmpty())
+        Melde(ergebnis.Meldung);
     return ergebnis;
 }
 

@@ -16,6 +16,9 @@ constexpr int FehlerAufruf = 2;
 // Writes the text as UTF-8.
 void Schreibe(std::FILE *ziel, const QString &text);
 
+// Writes a message of the program to stderr, its line breaks as the terminal wants them.
+void Melde(const QString &meldung);
+
 // Writes the German message of a failed file operation to stderr; returns FehlerDatei.
 int Dateifehler(const QString &meldung);
 

@@ -143,7 +143,12 @@ int Wandle(const TAufruf &aufruf)
     TDateiErgebnis ergebnis = Lade(buch, aufruf.argumente.at(0), generation);
     if (ergebnis.Ok)
         ergebnis = Speichere(buch, aufruf.argumente.at(1));
-    return ergebnis.Ok ? 0 : Dateifehler(ergebnis.Meldung);
+    if (!ergebnis.Ok)
+        return Dateifehler(ergebnis.Meldung);
+    // The book is written; a backup that could not be made is still worth knowing.
+    if (!ergebnis.Meldung.isEmpty())
+        Melde(ergebnis.Meldung);
+    return 0;
 }
 
 // Reads the options of the DATEV-Buchungsstapel; false (after the usage message) when one is

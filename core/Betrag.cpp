@@ -10,9 +10,17 @@ namespace Kern {
 
 Betrag StrToBetrag(QStringView text)
 {
-    // Reads "-" and the digits as a signed 64-bit count of cents; a count that does
-    // not fit, a misplaced or doubled minus sign, or no digit at all give 0.
+    Betrag wert = 0;
+    StrToBetrag(text, wert);
+    return wert;
+}
+
+bool StrToBetrag(QStringView text, Betrag &wert)
+{
+    // Reads "-" and the digits as a signed 64-bit count of cents; a misplaced or doubled minus
+    // sign or no digit at all give 0, as does a count that does not fit, which alone is false.
     constexpr quint64 grenze = quint64(std::numeric_limits<qint64>::max()) / 100;
+    wert = 0;
     bool negativ = false;
     bool ziffern = false;
     quint64 cent = 0;
@@ -20,19 +28,21 @@ Betrag StrToBetrag(QStringView text)
         const char16_t u = c.unicode();
         if (u == u'-') {
             if (negativ || ziffern)
-                return 0;
+                return true;
             negativ = true;
         } else if (u >= u'0' && u <= u'9') {
             ziffern = true;
             cent = cent * 10 + (u - u'0');
             if (cent > grenze)
-                return 0;
+                return false;
         }
     }
     if (!ziffern)
-        return 0;
-    const qint64 wert = qint64(cent) * 100;
-    return negativ ? -wert : wert;
+        return true;
+    wert = qint64(cent) * 100;
+    if (negativ)
+        wert = -wert;
+    return true;
 }
 
 BetragFormat::BetragFormat(const QString &muster, const QLocale &locale)

@@ -14,6 +14,9 @@ __extension__ using BetragSumme = __int128;
 // Keeps only "-" and the digits of an amount text and reads them as a count of cents.
 // Text that holds no readable number gives 0.
 Betrag StrToBetrag(QStringView text);
+// The same into wert; false when the digits give a count too large to hold (wert is then 0), so
+// that a reader can refuse it instead of taking it for 0.
+bool StrToBetrag(QStringView text, Betrag &wert);
 
 // A format pattern such as "#,##0.00", "0.00" or "EUR #,##0.00", prepared once so that
 // formatting many amounts (journal balances) does not parse the pattern again.

@@ -43,7 +43,8 @@ public:
 
     // Opens and maps the file. The message names it as anzeigename says.
     TDateiErgebnis Lies(const QString &pfad, const QString &anzeigename);
-    QByteArrayView Daten() const { return {m_daten, m_groesse}; }
+    // The bytes; empty once pages have been given back (Gelesen), which would read as zeros.
+    QByteArrayView Daten() const { return {m_daten, m_freigegeben > 0 ? 0 : m_groesse}; }
     // The state of the file as read.
     TDateistand Stand() const;
     // The bytes before bis have been read and will not be looked at again.

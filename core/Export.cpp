@@ -1,9 +1,11 @@
 #include "core/Export.h"
 
+#include "core/Dateischreiber.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QIODevice>
-#include <QSaveFile>
 
 namespace Kern {
 
@@ -26,12 +28,23 @@ int Cp1252Byte(char16_t zeichen)
     return -1;
 }
 
+// Appends one field. A ";" inside it (a text, but also a currency or year typed with one) would
+// split it in two for the reading program: it becomes a ",". A line break would end the line: it
+// becomes a blank, as in the book file.
 void Haenge(QString &zeile, bool &erstes, QStringView feld)
 {
     if (!erstes)
         zeile += u';';
     erstes = false;
+    const qsizetype anfang = zeile.size();
     zeile += feld;
+    for (qsizetype i = anfang; i < zeile.size(); ++i) {
+        const QChar c = zeile.at(i);
+        if (c == u';')
+            zeile[i] = u',';
+        else if (c == u'\r' || c == u'\n')
+            zeile[i] = u' ';
+    }
 }
 
 } // namespace
@@ -126,8 +139,10 @@ void Exportzeilen::Zeile(const TAusgabezeile &b, QString &zeile) const
     if (m_felder[ExBuchungsnummer])
         Haenge(zeile, erstes, b.Nr);
     if (m_felder[ExDatum]) {
-        Haenge(zeile, erstes, b.Datum);
-        zeile += m_buch.Jahr;
+        m_datumText.resize(0);
+        m_datumText += b.Datum;
+        m_datumText += m_buch.Jahr;
+        Haenge(zeile, erstes, m_datumText);
     }
     if (m_felder[ExBuchungsschluessel])
         Haenge(zeile, erstes, schluessel);
@@ -143,13 +158,8 @@ void Exportzeilen::Zeile(const TAusgabezeile &b, QString &zeile) const
     }
     if (m_felder[ExWaehrung])
         Haenge(zeile, erstes, m_buch.Waehrung);
-    if (m_felder[ExText]) {
-        const qsizetype anfang = zeile.size() + (erstes ? 0 : 1);
+    if (m_felder[ExText])
         Haenge(zeile, erstes, b.Text);
-        for (qsizetype i = anfang; i < zeile.size(); ++i)
-            if (zeile[i] == u';')
-                zeile[i] = u',';
-    }
 }
 
 bool SchreibeExport(QIODevice &ziel, const TKassenbuch &buch, const TExportauswahl &auswahl)
@@ -181,13 +191,12 @@ bool SchreibeExport(QIODevice &ziel, const TKassenbuch &buch, const TExportauswa
 TDateiErgebnis Exportiere(const TKassenbuch &buch, const TExportauswahl &auswahl, const QString &pfad)
 {
     const QString anzeige = QDir::toNativeSeparators(pfad);
-    QSaveFile datei(pfad);
-    // The file is written in place of an existing one at the end; no copy of the old one is needed.
-    if (!datei.open(QIODevice::WriteOnly))
-        return Fehlschlag(Schreibfehler(anzeige));
-    if (!SchreibeExport(datei, buch, auswahl) || !datei.commit())
-        return Fehlschlag(Schreibfehler(anzeige));
-    return {};
+    if (const QString meldung = BuchUeberschreibenMeldung(anzeige, buch.Ordner + buch.Dateiname); !meldung.isEmpty())
+        return Fehlschlag(meldung);
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    SchreibeExport(puffer, buch, auswahl);
+    return SchreibeAusgabe(anzeige, puffer.data());
 }
 
 } // namespace Kern

@@ -80,13 +80,14 @@ private:
     TExportfelder m_felder;
     BetragFormat m_betrag;
     mutable QString m_betragText;
+    mutable QString m_datumText;
 };
 
 // Writes the lines of the range into an open device; false when writing failed.
 bool SchreibeExport(QIODevice &ziel, const TKassenbuch &buch, const TExportauswahl &auswahl);
 
-// Writes ordner/ExportDateiname through a temporary file, so that a failed export leaves neither a
-// half file nor a damaged earlier one. The message names the file.
+// Writes the export file at pfad through SchreibeAusgabe, so that a failed export leaves neither a
+// half file nor a damaged earlier one; never over the book's own file. The message names the file.
 TDateiErgebnis Exportiere(const TKassenbuch &buch, const TExportauswahl &auswahl, const QString &pfad);
 
 } // namespace Kern

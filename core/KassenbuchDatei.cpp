@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QStringDecoder>
 #include <QtNumeric>
 
 #include <algorithm>
@@ -21,17 +22,28 @@ namespace Kern {
 
 namespace {
 
-// StrToBetrag of an amount field taken from the raw bytes. Only "-" and ASCII digits count, and
-// no byte of a multi-byte UTF-8 character is one of them, so widening each byte is enough.
-Betrag BetragAus(QByteArrayView feld)
+// StrToBetrag of an amount field taken from the raw bytes; nothing when its digits give more than
+// an amount can hold. Only "-" and ASCII digits count, and no byte of a multi-byte UTF-8 character
+// is one of them, so widening each byte is enough.
+std::optional<Betrag> BetragAus(QByteArrayView feld)
 {
     constexpr qsizetype puffergroesse = 64;
+    Betrag wert = 0;
     if (feld.size() > puffergroesse)
-        return StrToBetrag(QString::fromLatin1(feld));
+        return StrToBetrag(QString::fromLatin1(feld), wert) ? std::optional(wert) : std::nullopt;
     char16_t puffer[puffergroesse];
     std::transform(feld.begin(), feld.end(), puffer,
                    [](char c) { return char16_t(static_cast<unsigned char>(c)); });
-    return StrToBetrag(QStringView(puffer, feld.size()));
+    return StrToBetrag(QStringView(puffer, feld.size()), wert) ? std::optional(wert) : std::nullopt;
+}
+
+bool IstUtf8(QByteArrayView bytes)
+{
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return true;
+    QStringDecoder dekodierer(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = dekodierer.decode(bytes); // decodes only when taken as a text
+    return !dekodierer.hasError();
 }
 
 // A whole number with an optional sign, at most grenze in magnitude; blanks and control
@@ -75,12 +87,14 @@ constexpr qint64 CentGrenze = std::numeric_limits<qint64>::max() / 100;
 class Textvorrat
 {
 public:
-    QString text(QByteArrayView bytes)
+    // dekodiere turns bytes into their text the first time they come.
+    template <typename Dekodierer>
+    QString text(QByteArrayView bytes, Dekodierer dekodiere)
     {
         const auto it = m_texte.constFind(QByteArray::fromRawData(bytes.data(), bytes.size()));
         if (it != m_texte.cend())
             return *it;
-        QString neu = Utf8Text(bytes);
+        QString neu = dekodiere(bytes);
         if (m_texte.size() < Hoechstzahl)
             m_texte.insert(bytes.toByteArray(), neu);
         return neu;
@@ -104,13 +118,24 @@ public:
     bool lies(const QString &programmordner);
     TKassenbuch &buch() { return m_buch; }
     const QString &meldung() const { return m_meldung; }
+    // A note for the user about a book read whole, or empty.
+    QString hinweis() const;
 
 private:
     // The next line, converted to UTF-8 as the generation wants for its texts.
     QByteArray textzeile();
-    QString text() { return Utf8Text(textzeile()); }
+    QString text() { return dekodiere(textzeile()); }
     // The next line taken over as it stands (generations 2 to 7; generation 1 converts every line).
-    QString rohtext() { return Utf8Text(m_zeilen.naechste()); }
+    QString rohtext() { return dekodiere(m_zeilen.naechste()); }
+    // The text of bytes that should be UTF-8. Generations 6 and 7 were written in UTF-8; a line
+    // that is not (written by another tool) is most likely Windows-1252 and read as such, which
+    // the user is told of, instead of losing its bytes.
+    QString dekodiere(QByteArrayView bytes);
+    auto dekodierer()
+    {
+        return [this](QByteArrayView bytes) { return dekodiere(bytes); };
+    }
+    std::optional<Betrag> betrag(QByteArrayView feld, int zeile = 0);
     QString getrimmt() { return Trimme(text()).toString(); }
 
     // The message for a fault in the given line, by default the line read last.
@@ -139,7 +164,33 @@ private:
     Textvorrat m_daten;
     Textvorrat m_texte;
     QString m_meldung;
+    int m_cp1252Zeile = 0; // the first line read as Windows-1252, or 0
 };
+
+QString Buchleser::dekodiere(QByteArrayView bytes)
+{
+    if (m_generation < 6 || IstUtf8(bytes))
+        return Utf8Text(bytes);
+    if (m_cp1252Zeile == 0)
+        m_cp1252Zeile = m_zeilen.zeilennummer();
+    return Utf8Text(AnsiZuUtf8(bytes));
+}
+
+std::optional<Betrag> Buchleser::betrag(QByteArrayView feld, int zeile)
+{
+    const std::optional<Betrag> wert = BetragAus(feld);
+    if (!wert)
+        fehler(QStringLiteral("Der Betrag ist größer, als das Programm führen kann."), zeile);
+    return wert;
+}
+
+QString Buchleser::hinweis() const
+{
+    if (m_cp1252Zeile == 0)
+        return {};
+    return QStringLiteral("Zeile %1 war nicht in UTF-8 gespeichert und wurde als Windows-1252 gelesen.")
+        .arg(m_cp1252Zeile);
+}
 
 QByteArray Buchleser::textzeile()
 {
@@ -181,7 +232,10 @@ bool Buchleser::kopf()
     }
     m_buch.Name = text();
     m_buch.Jahr = rohtext();
-    m_buch.Anfangsbestand = BetragAus(m_zeilen.naechste());
+    const std::optional<Betrag> anfangsbestand = betrag(m_zeilen.naechste());
+    if (!anfangsbestand)
+        return false;
+    m_buch.Anfangsbestand = *anfangsbestand;
     if (m_generation == 2)
         return true;
     m_buch.Waehrung = text();
@@ -244,10 +298,16 @@ bool Buchleser::buchungSechsZeilen()
         return fehler(QStringLiteral("Die Buchung hat eine Einnahme und eine Ausgabe."));
     TBuchung b;
     b.Einnahme = !einnahmen.isEmpty();
-    b.Wert = BetragAus(b.Einnahme ? einnahmen : ausgaben);
-    b.Konto = OhneFeldtrenner(m_konten.text(m_zeilen.naechste()));
-    b.Bestand = BetragAus(m_zeilen.naechste());
-    b.Datum = OhneFeldtrenner(m_daten.text(m_zeilen.naechste()));
+    const std::optional<Betrag> wert = betrag(b.Einnahme ? einnahmen : ausgaben, zeile);
+    if (!wert)
+        return false;
+    b.Wert = *wert;
+    b.Konto = OhneFeldtrenner(m_konten.text(m_zeilen.naechste(), dekodierer()));
+    const std::optional<Betrag> bestand = betrag(m_zeilen.naechste());
+    if (!bestand)
+        return false;
+    b.Bestand = *bestand;
+    b.Datum = OhneFeldtrenner(m_daten.text(m_zeilen.naechste(), dekodierer()));
     b.Text = text();
     if (!summiere(b, zeile))
         return false;
@@ -283,15 +343,18 @@ bool Buchleser::buchungszeile()
 
     TBuchung b;
     b.Einnahme = felder[0] == "S";
-    b.Wert = BetragAus(felder[1]);
+    const std::optional<Betrag> wert = betrag(felder[1]);
+    if (!wert)
+        return false;
+    b.Wert = *wert;
     if (!summiere(b, m_zeilen.zeilennummer()))
         return false;
     if (m_bestand < 0)
         m_buch.Minuswarnung = false;
     b.Bestand = m_bestand;
-    b.Konto = m_konten.text(felder[2]);
-    b.Datum = m_daten.text(felder[3]);
-    b.Text = m_texte.text(felder[4]);
+    b.Konto = m_konten.text(felder[2], dekodierer());
+    b.Datum = m_daten.text(felder[3], dekodierer());
+    b.Text = m_texte.text(felder[4], dekodierer());
     haengeAn(std::move(b));
     return true;
 }
@@ -339,8 +402,12 @@ bool Buchleser::lies(const QString &programmordner)
 
     m_bestand = m_buch.Anfangsbestand;
     if (m_generation >= 5) {
-        // About one line per booking: room for all of them at once.
-        m_buch.Buchungen.reserve(m_zeilen.restlicheZeilenende());
+        // About one line per booking: room for all of them at once, but never for more than the
+        // bytes left could fill with bookings of a realistic size (a file of bare line ends would
+        // otherwise ask for a hundred times its size); a book of shorter lines grows as it goes.
+        constexpr qsizetype KuerzesteZeile = 32;
+        m_buch.Buchungen.reserve(std::min(m_zeilen.restlicheZeilenende(),
+                                          (m_inhalt.Daten().size() - m_zeilen.position()) / KuerzesteZeile + 1));
         GrosseSeitenErbitten(m_buch.Buchungen.data(), size_t(m_buch.Buchungen.capacity()) * sizeof(TBuchung));
     }
     while (!m_zeilen.amEnde()) {
@@ -424,12 +491,16 @@ TDateiErgebnis LadeKassenbuch(TKassenbuch &buch, int generation, const QString &
     if (!leser.lies(programmordner))
         return {false, leser.meldung()};
     buch = std::move(leser.buch());
-    return {};
+    return {true, leser.hinweis()};
 }
 
 TDateiErgebnis OeffneKassenbuch(TKassenbuch &buch, const QString &pfad, const QString &programmordner,
                                 TDateiangaben *angaben)
 {
+    // A save of this file cut short while it was written in place is finished first.
+    const TDateiErgebnis abgeschlossen = SchliesseSpeichernAb(pfad);
+    if (!abgeschlossen.Ok)
+        return abgeschlossen;
     const QFileInfo info(pfad);
     TKassenbuch neu = buch;
     neu.Dateiname = info.fileName();
@@ -448,6 +519,9 @@ TDateiErgebnis OeffneKassenbuch(TKassenbuch &buch, const QString &pfad, const QS
     buch = std::move(neu);
     if (angaben)
         *angaben = {generation, stand};
+    if (!abgeschlossen.Meldung.isEmpty())
+        ergebnis.Meldung = abgeschlossen.Meldung
+                           + (ergebnis.Meldung.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + ergebnis.Meldung);
     return ergebnis;
 }
 

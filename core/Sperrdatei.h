@@ -31,10 +31,11 @@ enum class TSperrung
     Gesperrt,      // this lock holds the book now
     Belegt,        // another process holds it, here or on another computer
     NichtMoeglich, // no lock file can be made (a folder without write access); nobody holds one
+    Unlesbar,      // a lock file stands there that cannot be read: whose it is, nobody can tell
 };
 
-// The lock file of the book at buchpfad: ".~lock.NAME#" beside it. Paths that lead to the same
-// folder (links, "..", relative paths) give the same lock file.
+// The lock file of the book at buchpfad: ".~lock.NAME#" beside its real file. Paths that lead to
+// the same file (symbolic links to it or its folder, "..", relative paths) give the same lock file.
 QString Sperrdateiname(const QString &buchpfad);
 
 // Who holds the lock of the book at buchpfad; nothing when there is no lock file or it cannot be
@@ -50,8 +51,12 @@ public:
     TSperrdatei(const TSperrdatei &) = delete;
     TSperrdatei &operator=(const TSperrdatei &) = delete;
 
-    // Tries once, without waiting.
+    // Tries once, without waiting. A lock file that belongs to nobody (a folder, a link that leads
+    // nowhere, one that names no holder) is removed and the lock taken.
     TSperrung Sperre();
+    // Removes the lock file standing there (one that cannot be read, when the user agrees) and
+    // takes the lock.
+    TSperrung Entferne();
     void Freigeben();
     bool Gesperrt() const;
     // The lock file this object takes.

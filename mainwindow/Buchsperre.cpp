@@ -32,6 +32,14 @@ std::optional<TBuchsperre::TWahl> TBuchsperre::ZumOeffnen(const QString &pfad)
     case TSperrung::NichtMoeglich:
         // A folder without write access: the book opens as ever, only without a lock.
         return wahl;
+    case TSperrung::Unlesbar:
+        // Nobody can tell whose it is: the user decides once whether it goes.
+        if (m_melde(SperreEntfernenFrage(pfad, neu->Datei())) == QMessageBox::Yes
+            && neu->Entferne() == TSperrung::Gesperrt) {
+            wahl.Sperre = std::move(neu);
+            return wahl;
+        }
+        break;
     case TSperrung::Belegt:
         break;
     }
@@ -56,7 +64,7 @@ std::optional<TBuchsperre::TWahl> TBuchsperre::ZumSpeichernUnter(const QString &
     auto neu = std::make_unique<TSperrdatei>(ziel);
     const TSperrung sperrung = neu->Sperre();
     const bool eigeneDatei = !m_schreibgeschuetzt && Sperrdateiname(ziel) == Sperrdateiname(bisher);
-    if (sperrung == TSperrung::Belegt && !eigeneDatei) {
+    if ((sperrung == TSperrung::Belegt || sperrung == TSperrung::Unlesbar) && !eigeneDatei) {
         m_melde(GeoeffnetSpeichernMeldung(ziel, Sperrinhaber(ziel)));
         return std::nullopt;
     }

@@ -171,6 +171,15 @@ TMeldung GeoeffnetFrage(const QString &pfad, const std::optional<TSperrinhaber> 
     return frage;
 }
 
+TMeldung SperreEntfernenFrage(const QString &pfad, const QString &sperrdatei)
+{
+    return Frage(QStringLiteral("Öffnen"),
+                 QStringLiteral("Die Sperrdatei ") + sperrdatei + QStringLiteral(" der Datei ") + pfad
+                     + QStringLiteral(" kann nicht gelesen werden; ob das Kassenbuch anderswo geöffnet ist, lässt "
+                                      "sich nicht feststellen.\r\n\r\nSoll die Sperrdatei entfernt werden?"),
+                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+}
+
 TMeldung GeoeffnetSpeichernMeldung(const QString &pfad, const std::optional<TSperrinhaber> &inhaber)
 {
     return Warnmeldung(QStringLiteral("Speichern"),

@@ -34,5 +34,7 @@ TMeldung FremdGeaendertFrage(const QString &pfad);
 constexpr QMessageBox::StandardButton SchreibgeschuetztOeffnen = QMessageBox::Open;
 constexpr QMessageBox::StandardButton TrotzdemOeffnen = QMessageBox::Ignore;
 TMeldung GeoeffnetFrage(const QString &pfad, const std::optional<Kern::TSperrinhaber> &inhaber);
+// A lock file that cannot be read: remove it? Yes or No.
+TMeldung SperreEntfernenFrage(const QString &pfad, const QString &sperrdatei);
 // Saving onto a book that is open elsewhere is refused.
 TMeldung GeoeffnetSpeichernMeldung(const QString &pfad, const std::optional<Kern::TSperrinhaber> &inhaber);

@@ -90,6 +90,9 @@ void TfrmQorMain::Oeffne(const QString &pfad)
     lvListe->WaehleZeile(lvListe->Platzhalter());
     m_eingabe->ResetEingabe();
     m_eingabe->FokusDatum();
+    // What was mended on the way (a save cut short finished, a line read as Windows-1252).
+    if (!ergebnis.Meldung.isEmpty())
+        Melde(Warnmeldung(QStringLiteral("Öffnen"), ergebnis.Meldung));
 }
 
 void TfrmQorMain::zeigeNeuesBuch()

@@ -1,6 +1,7 @@
 #include "output/Kassendruck.h"
 
 #include "core/Ausgabezeile.h"
+#include "core/Dateischreiber.h"
 #include "core/Uhr.h"
 #include "output/Druckdatum.h"
 #include "output/MmDruck.h"
@@ -176,6 +177,11 @@ TPdfErgebnis DruckeMonatePdf(const TKassenbuch &buch, int von, int bis, const TK
     TPdfErgebnis ergebnis;
     for (int monat = von; monat <= bis; ++monat) {
         const QString pfad = MitSchraegstrich(ordner) + MonatsPdfName(buch, monat);
+        ergebnis.Meldung = BuchUeberschreibenMeldung(pfad, buch.Ordner + buch.Dateiname);
+        if (!ergebnis.Meldung.isEmpty()) {
+            ergebnis.Ok = false;
+            return ergebnis;
+        }
         PdfSeite seite(pfad, buch.Ueberschrift + QStringLiteral(" - ") + MonatsName(monat) + u' ' + buch.Jahr);
         switch (DruckeMonat(seite, buch, monat, optionen)) {
         case TDruckergebnis::Leer:

@@ -1,6 +1,6 @@
 #include "output/MmDruck.h"
 
-#include "core/Dateiergebnis.h"
+#include "core/Dateischreiber.h"
 
 #include <QDir>
 #include <QFontMetrics>
@@ -98,12 +98,9 @@ PdfSeite::~PdfSeite()
 
 bool PdfSeite::Beginne()
 {
-    m_datei = std::make_unique<QSaveFile>(m_pfad);
-    if (!m_datei->open(QIODevice::WriteOnly)) {
-        m_fehler = Kern::Schreibfehler(QDir::toNativeSeparators(m_pfad));
-        return false;
-    }
-    m_schreiber = std::make_unique<QPdfWriter>(m_datei.get());
+    m_puffer = std::make_unique<QBuffer>();
+    m_puffer->open(QIODevice::WriteOnly);
+    m_schreiber = std::make_unique<QPdfWriter>(m_puffer.get());
     m_schreiber->setTitle(m_titel);
     m_schreiber->setCreator(QStringLiteral("Qorvik"));
     m_schreiber->setResolution(m_dpi);
@@ -119,9 +116,9 @@ bool PdfSeite::Beende()
 {
     if (m_maler.isActive())
         m_maler.end();
-    if (!m_datei || !m_datei->commit()) {
-        m_fehler = Kern::Schreibfehler(QDir::toNativeSeparators(m_pfad));
+    if (!m_puffer)
         return false;
-    }
-    return true;
+    const Kern::TDateiErgebnis ergebnis = Kern::SchreibeAusgabe(QDir::toNativeSeparators(m_pfad), m_puffer->data());
+    m_fehler = ergebnis.Meldung;
+    return ergebnis.Ok;
 }

@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QPoint>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QString>
 
 #include <memory>
@@ -71,7 +71,8 @@ protected:
     QPoint m_versatz;
 };
 
-// One PDF file of A4 pages, written through a temporary file: a failed job leaves no half file.
+// One PDF file of A4 pages, put together in memory and written when complete (SchreibeAusgabe): a
+// failed job leaves no half file and the earlier file whole.
 class PdfSeite : public MalerSeite
 {
 public:
@@ -87,6 +88,6 @@ private:
     QString m_titel;
     int m_dpi;
     QString m_fehler;
-    std::unique_ptr<QSaveFile> m_datei;
+    std::unique_ptr<QBuffer> m_puffer; // the document, written to the file when it is complete
     std::unique_ptr<QPdfWriter> m_schreiber;
 };

@@ -6,18 +6,22 @@
 #include "core/Tastenbelegung.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimeZone>
 #include <QtTest>
 
+#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -90,6 +94,19 @@ QByteArray Buch(int generation)
     }
 }
 
+// Compares a message; erwartet may end in "*", which stands for the system's reason for a
+// failure (in the user's language) and its line end.
+void VergleicheMeldung(const QString &meldung, const QString &erwartet)
+{
+    if (!erwartet.endsWith(u'*')) {
+        QCOMPARE(meldung, erwartet);
+        return;
+    }
+    QVERIFY2(meldung.startsWith(erwartet.chopped(1)) && meldung.size() > erwartet.size() && meldung.endsWith(u'\n')
+                 && meldung.count(u'\n') == erwartet.count(u'\n') + 1,
+             qPrintable(meldung));
+}
+
 QString Programmordner()
 {
     return QFileInfo(QStringLiteral(QORVIK_CLI)).absolutePath();
@@ -108,6 +125,7 @@ private slots:
     void betraegeNachUmgebung_data();
     void betraegeNachUmgebung();
     void tabelle();
+    void tabelleOhneSteuerzeichen();
     void convertSchreibtWieSpeichere_data();
     void convertSchreibtWieSpeichere();
     void dateifehler_data();
@@ -128,6 +146,11 @@ private slots:
     void zielFehlt();
     void besondereDateien_data();
     void besondereDateien();
+    void platteVoll_data();
+    void platteVoll();
+    void pdfNichtUeberLink();
+    void convertMeldetSicherung();
+    void abbruchBeimSpeichern();
 
 private:
     QTemporaryDir m_ordner;
@@ -240,6 +263,22 @@ void TestCli::tabelle()
              "11             1.300,00            34,56  06.01.  Kassenänderung\n"_qs);
 }
 
+void TestCli::tabelleOhneSteuerzeichen()
+{
+    // Escape sequences and bells in a book's fields would be obeyed by the terminal.
+    const QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("steuer.qor"));
+    SchreibeDatei(datei, "Qorvik<#Ver.12.0#>\r\nKasse\x1B]0;Titel\x07\r\n2025\r\n0,00\r\nEUR\r\n1000\r\nX\r\n1\r\n"
+                             + TastenzeilenPorto(24) + "S;1,00;84\x1B" "00;05.01.;Ver\x1B[2Jkauf\x08\xC2\x9B\r\n");
+    const Lauf lauf = Starte({QStringLiteral("show"), datei});
+    QCOMPARE(lauf.status, 0);
+    const QString text = QString::fromUtf8(lauf.aus);
+    QVERIFY2(text.startsWith(QStringLiteral("Name:            Kasse?]0;Titel?\n")), qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral("84?00     1,00  05.01.  Ver?[2Jkauf??\n")), qPrintable(text));
+    for (const QChar c : text)
+        QVERIFY(c == u'\n' || (c.unicode() >= 0x20 && (c.unicode() < 0x7F || c.unicode() >= 0xA0)));
+}
+
 void TestCli::convertSchreibtWieSpeichere_data()
 {
     QTest::addColumn<int>("generation");
@@ -281,7 +320,7 @@ void TestCli::dateifehler_data()
         << u"Die Datei %1 kann nicht gelesen werden.\n\nZeile 33: Die Buchungszeile hat weniger als fünf Felder.\n"_qs;
     QTest::newRow("no input file") << QByteArray() << false << QStringLiteral("Die Datei %1 kann nicht gelesen werden.\n");
     QTest::newRow("output folder missing")
-        << Buch(7) << true << QStringLiteral("Die Datei %2 kann nicht geschrieben werden.\n");
+        << Buch(7) << true << QStringLiteral("Die Datei %2 kann nicht geschrieben werden.\n\n*");
 }
 
 void TestCli::dateifehler()
@@ -305,7 +344,7 @@ void TestCli::dateifehler()
     }
     const Lauf wandeln = Starte({QStringLiteral("convert"), ein, aus});
     QCOMPARE(wandeln.status, 1);
-    QCOMPARE(QString::fromUtf8(wandeln.fehler), meldung);
+    VergleicheMeldung(QString::fromUtf8(wandeln.fehler), meldung);
     QVERIFY(!QFileInfo::exists(aus));
 }
 
@@ -639,7 +678,7 @@ void TestCli::besondereDateien_data()
                             << u"Die Datei /dev/zero kann nicht gelesen werden.\n\nSie ist keine gewöhnliche Datei.\n"_qs;
     // A file-size limit makes the write fail: the program says so instead of dying by the signal.
     QTest::newRow("file-size limit") << R"sh(ulimit -f 1 && "$CLI" convert "$DIR/gut.qor" "$DIR/aus.qor")sh"
-                                     << QStringLiteral("Die Datei %1/aus.qor kann nicht geschrieben werden.\n");
+                                     << QStringLiteral("Die Datei %1/aus.qor kann nicht geschrieben werden.\n\n*");
 }
 
 void TestCli::besondereDateien()
@@ -672,7 +711,7 @@ void TestCli::besondereDateien()
     prozess.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), skript});
     QVERIFY(prozess.waitForFinished(30000));
     QCOMPARE(prozess.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(QString::fromUtf8(prozess.readAllStandardError()), meldung.replace(QStringLiteral("%1"), ordner.path()));
+    VergleicheMeldung(QString::fromUtf8(prozess.readAllStandardError()), meldung.replace(QStringLiteral("%1"), ordner.path()));
     QCOMPARE(prozess.exitCode(), 1);
     QVERIFY(prozess.readAllStandardOutput().isEmpty());
     // Nothing was written, under no name.
@@ -680,6 +719,147 @@ void TestCli::besondereDateien()
     nachher.removeAll(QStringLiteral("rohr.qor"));
     nachher.removeAll(u"ex\uFFFD"_qs);
     QCOMPARE(nachher, vorher);
+}
+
+// A book of generation 7 with the given number of bookings in January.
+QByteArray BuchMit(int buchungen, const QByteArray &text = "Verkauf")
+{
+    return "Qorvik<#Ver.12.0#>\r\nKasse\r\n2025\r\n100,00\r\nEUR\r\n1000\r\nKassenbericht\r\n1\r\n"
+           + TastenzeilenPorto(24) + QByteArray("S;1,00;8400;05.01.;" + text + "\r\n").repeated(buchungen);
+}
+
+void TestCli::platteVoll_data()
+{
+    QTest::addColumn<QStringList>("aufruf"); // %1 the book, %2 the full folder
+    QTest::addColumn<QString>("datei");      // written into the full folder
+
+    QTest::newRow("export") << QStringList{"export", "%1", "--ordner", "%2"} << "Kasse.txt";
+    QTest::newRow("print") << QStringList{"print", "%1", "--pdf", "%2"} << "Kasse-01.pdf";
+}
+
+void TestCli::platteVoll()
+{
+    QFETCH(QStringList, aufruf);
+    QFETCH(QString, datei);
+    // A small file system of its own, filled up after the first output.
+    const QTemporaryDir ordner;
+    const QString voll = ordner.filePath(QStringLiteral("voll"));
+    QVERIFY(QDir().mkdir(voll));
+    if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=1m", "tmpfs", voll}) != 0)
+        QSKIP("No file system can be mounted here (needs the administrator).");
+    const auto aushaengen = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {voll}); });
+    const QString klein = ordner.filePath(QStringLiteral("klein/Kasse.qor"));
+    const QString gross = ordner.filePath(QStringLiteral("gross/Kasse.qor"));
+    QVERIFY(QDir().mkpath(QFileInfo(klein).path()) && QDir().mkpath(QFileInfo(gross).path()));
+    SchreibeDatei(klein, BuchMit(3));
+    SchreibeDatei(gross, BuchMit(300));
+    const auto mit = [&](const QString &buch) {
+        QStringList argumente = aufruf;
+        argumente.replaceInStrings(QStringLiteral("%1"), buch).replaceInStrings(QStringLiteral("%2"), voll);
+        return argumente;
+    };
+    const QString ziel = voll + u'/' + datei;
+    QCOMPARE(Starte(mit(klein)).status, 0);
+    const QByteArray frueher = LiesDatei(ziel);
+    QVERIFY(!frueher.isEmpty());
+    {
+        QFile fuellung(voll + QStringLiteral("/fuellung"));
+        QVERIFY(fuellung.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (fuellung.write(block) == block.size()) {
+        }
+    }
+
+    const Lauf lauf = Starte(mit(gross));
+    QCOMPARE(lauf.status, 1);
+    VergleicheMeldung(QString::fromUtf8(lauf.fehler),
+                      QStringLiteral("Die Datei %1 kann nicht geschrieben werden.\n\n*").arg(ziel));
+    QCOMPARE(LiesDatei(ziel), frueher);
+    QCOMPARE(QDir(voll).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
+             (QStringList{datei, QStringLiteral("fuellung")}));
+}
+
+void TestCli::pdfNichtUeberLink()
+{
+    // A link planted at the PDF's name (in a shared folder) must not lead the printout into the
+    // file it points to.
+    const QTemporaryDir ordner;
+    const QString opfer = ordner.filePath(QStringLiteral("opfer"));
+    SchreibeDatei(opfer, "bleibt\n");
+    const QString pdf = ordner.filePath(QStringLiteral("gen7-01.pdf"));
+    QVERIFY(QFile::link(opfer, pdf));
+    const Lauf lauf = Starte({QStringLiteral("print"), pfad(7), QStringLiteral("--pdf"), ordner.path()});
+    QCOMPARE(lauf.status, 0);
+    QCOMPARE(LiesDatei(opfer), QByteArray("bleibt\n"));
+    QVERIFY(!QFileInfo(pdf).isSymLink());
+    QVERIFY(LiesDatei(pdf).startsWith("%PDF"));
+}
+
+void TestCli::convertMeldetSicherung()
+{
+    // A folder in the backup's place: the book is converted all the same, and stderr says that
+    // there is no backup.
+    const QTemporaryDir ordner;
+    const QString aus = ordner.filePath(QStringLiteral("aus.qor"));
+    SchreibeDatei(aus, "alt\r\n");
+    QVERIFY(QDir().mkdir(aus + QStringLiteral(".bak")));
+    const Lauf lauf = Starte({QStringLiteral("convert"), pfad(7), aus});
+    QCOMPARE(lauf.status, 0);
+    QCOMPARE(QString::fromUtf8(lauf.fehler),
+             QStringLiteral("Die Sicherungskopie %1.bak kann nicht angelegt werden. Die Datei wurde trotzdem "
+                            "gespeichert.\n")
+                 .arg(aus));
+    QVERIFY(LiesDatei(aus).startsWith("Qorvik<#Ver.12.0#>"));
+}
+
+void TestCli::abbruchBeimSpeichern()
+{
+    // A book with a second (hard) link is written in place. Killed at any moment of the save, it
+    // must afterwards hold either the old or the new content, under both names.
+    const QTemporaryDir ordner;
+    const QString alt = ordner.filePath(QStringLiteral("alt.qor"));
+    const QString neu = ordner.filePath(QStringLiteral("neu.qor"));
+    SchreibeDatei(alt, BuchMit(60000, "alt"));
+    SchreibeDatei(neu, BuchMit(40000, "neuer Text"));
+    const QString buch = ordner.filePath(QStringLiteral("buch.qor"));
+    const QString link = ordner.filePath(QStringLiteral("link.qor"));
+    QCOMPARE(Starte({QStringLiteral("convert"), neu, buch}).status, 0);
+    const QByteArray neuInhalt = LiesDatei(buch);
+    QVERIFY(QFile::remove(buch));
+    QCOMPARE(Starte({QStringLiteral("convert"), alt, buch}).status, 0);
+    const QByteArray altInhalt = LiesDatei(buch);
+    QCOMPARE(::link(QFile::encodeName(buch).constData(), QFile::encodeName(link).constData()), 0);
+
+    // How long one save takes, to spread the kills over it.
+    QElapsedTimer uhr;
+    uhr.start();
+    QCOMPARE(Starte({QStringLiteral("convert"), neu, buch}).status, 0);
+    const qint64 dauer = qMax<qint64>(uhr.elapsed(), 5);
+    QCOMPARE(LiesDatei(buch), neuInhalt);
+
+    QElapsedTimer gesamt;
+    gesamt.start();
+    int unterbrochen = 0;
+    for (int i = 0; i < 60 && gesamt.elapsed() < 30000; ++i) {
+        const QString quelle = i % 2 ? neu : alt;
+        QProcess prozess;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8")); // as Starte
+        prozess.setProcessEnvironment(umgebung);
+        prozess.start(QStringLiteral(QORVIK_CLI), {QStringLiteral("convert"), quelle, buch});
+        QVERIFY(prozess.waitForStarted());
+        QThread::msleep(quint64(QRandomGenerator::global()->bounded(dauer + 1)));
+        const bool lief = prozess.state() == QProcess::Running;
+        ::kill(pid_t(prozess.processId()), SIGKILL);
+        prozess.waitForFinished();
+        unterbrochen += lief;
+        // Opening finishes a save cut short.
+        QCOMPARE(Starte({QStringLiteral("show"), buch}).status, 0);
+        const QByteArray inhalt = LiesDatei(buch);
+        QVERIFY2(inhalt == altInhalt || inhalt == neuInhalt, qPrintable(QStringLiteral("round %1").arg(i)));
+        QCOMPARE(LiesDatei(link), inhalt);
+    }
+    QVERIFY(unterbrochen > 0);
 }
 
 QTEST_GUILESS_MAIN(TestCli)

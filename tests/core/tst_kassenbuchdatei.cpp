@@ -12,9 +12,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using namespace Kern;
@@ -29,6 +32,13 @@ QByteArray Tastenzeilen(int anzahl, bool ansi, const QByteArray &ende = "\r\n")
 {
     const QByteArray umlaute = ansi ? QByteArray("\xC4\xD6\xDC\xE4\xF6\xFC\xDF").repeated(5) : Umlaute35.toUtf8();
     return ::Tastenzeilen(anzahl, {{1, "+   4930Porto"}, {13, "-1234567" + umlaute}}, ende);
+}
+
+// "Die Datei … kann nicht geschrieben werden." and the system's reason.
+QString Schreibfehlermeldung(const QString &datei, int grund)
+{
+    return QStringLiteral("Die Datei ") + datei + QStringLiteral(" kann nicht geschrieben werden.\r\n\r\n")
+           + QString::fromLocal8Bit(strerror(grund));
 }
 
 QString Taste(const TFunktionstaste &t)
@@ -95,6 +105,11 @@ private slots:
     void speichernBehaeltDatei_data();
     void speichernBehaeltDatei();
     void sicherungMisslingt();
+    void fremdeKodierung_data();
+    void fremdeKodierung();
+    void speichernBehaeltAttribute();
+    void ordnerOhneSchreibrecht();
+    void freigegebenerInhaltIstLeer();
 
 private:
     QTemporaryDir m_ordner;
@@ -415,6 +430,16 @@ void TestKassenbuchDatei::defekteDatei_data()
         << QByteArray("Kasse\r\n2025\r\n 0\r\n-92233720368547700\r\n\r\n0\r\n0101\r\na\r\n"
                       "-100\r\n\r\n0\r\n0101\r\nb\r\n")
         << u"Zeile 9: Der Bestand wird größer, als das Programm führen kann."_qs << false;
+    // Digits beyond what an amount holds are refused, not read as 0,00.
+    QTest::newRow("amount beyond what a Betrag holds")
+        << gen7 + "S;1,00;8400;01.01.;gut\r\nS;999.999.999.999.999.999,00;8400;01.01.;x\r\n"
+        << u"Zeile 34: Der Betrag ist größer, als das Programm führen kann."_qs << false;
+    QTest::newRow("opening balance beyond what a Betrag holds")
+        << QByteArray("Qorvik<#Ver.12.0#>\r\nKasse\r\n2025\r\n99999999999999999999,00\r\nEUR\r\n1000\r\nX\r\n1\r\n")
+        << u"Zeile 4: Der Betrag ist größer, als das Programm führen kann."_qs << false;
+    QTest::newRow("generation 2, balance beyond what a Betrag holds")
+        << QByteArray("Kasse\r\n2025\r\n0,00\r\n1,00\r\n\r\n\r\n99999999999999999999,00\r\n01.01.\r\na\r\n")
+        << u"Zeile 7: Der Betrag ist größer, als das Programm führen kann."_qs << false;
     QTest::newRow("generation 2, income and expense in one booking")
         << QByteArray("Kasse\r\n2025\r\n5,00\r\n1,00\r\n5,00\r\n\r\n1,00\r\n01.01.\r\nx\r\n")
         << QStringLiteral("Zeile 5: Die Buchung hat eine Einnahme und eine Ausgabe.") << false;
@@ -452,16 +477,18 @@ void TestKassenbuchDatei::speichernMisslingt_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("platteVoll");
+    QTest::addColumn<int>("grund"); // the system's error the message ends with
 
-    QTest::newRow("folder does not exist") << QStringLiteral("fehlt/buch.qor") << false;
+    QTest::newRow("folder does not exist") << QStringLiteral("fehlt/buch.qor") << false << ENOENT;
     // A file size limit makes the write fail half way, as a full disk would.
-    QTest::newRow("write fails half way") << QStringLiteral("buch.qor") << true;
+    QTest::newRow("write fails half way") << QStringLiteral("buch.qor") << true << EFBIG;
 }
 
 void TestKassenbuchDatei::speichernMisslingt()
 {
     QFETCH(QString, name);
     QFETCH(bool, platteVoll);
+    QFETCH(int, grund);
 
     const QTemporaryDir ordner;
     const QString datei = ordner.filePath(name);
@@ -488,7 +515,7 @@ void TestKassenbuchDatei::speichernMisslingt()
     }
 
     QVERIFY(!ergebnis.Ok);
-    QCOMPARE(ergebnis.Meldung, QStringLiteral("Die Datei ") + datei + QStringLiteral(" kann nicht geschrieben werden."));
+    QCOMPARE(ergebnis.Meldung, Schreibfehlermeldung(datei, grund));
     QVERIFY(buch.Geaendert);
     QCOMPARE(LiesDatei(datei), platteVoll ? alt : QByteArray());
     const QStringList uebrig = QDir(ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -597,7 +624,7 @@ void TestKassenbuchDatei::speichernBehaeltDatei()
     QCOMPARE(stat(name.constData(), &info), 0);
     QCOMPARE(int(info.st_mode & 07777), modus);
     if (!ok) {
-        QCOMPARE(ergebnis.Meldung, QStringLiteral("Die Datei ") + datei + QStringLiteral(" kann nicht geschrieben werden."));
+        QCOMPARE(ergebnis.Meldung, Schreibfehlermeldung(datei, EACCES));
         QCOMPARE(LiesDatei(datei), alt);
         QVERIFY(buch.Geaendert);
         return;
@@ -640,6 +667,132 @@ void TestKassenbuchDatei::sicherungMisslingt()
                                    + QStringLiteral(".bak kann nicht angelegt werden. Die Datei wurde trotzdem "
                                                     "gespeichert."));
     QVERIFY(LiesDatei(datei).startsWith("Qorvik<#Ver.12.0#>"));
+}
+
+void TestKassenbuchDatei::fremdeKodierung_data()
+{
+    QTest::addColumn<QByteArray>("datei");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text"); // of the last booking
+    QTest::addColumn<QString>("hinweis");
+
+    const QByteArray kopf = "Kasse\r\n2025\r\n0,00\r\nEUR\r\n1000\r\n";
+    const QByteArray gen7 = "Qorvik<#Ver.12.0#>\r\n" + kopf + "X\r\n1\r\n" + Tastenzeilen(24, false);
+    const QString zeile = QStringLiteral("Zeile %1 war nicht in UTF-8 gespeichert und wurde als Windows-1252 gelesen.");
+    QTest::newRow("UTF-8, no note") << gen7 + "S;1,00;;05.03.;Kassen\xC3\xA4nderung\r\n" << "Kasse"
+                                    << u"Kassenänderung"_qs << QString();
+    QTest::newRow("booking text in Windows-1252")
+        << gen7 + "S;1,00;;05.03.;gut\r\nS;1,00;;05.03.;Kassen\xE4nderung \x80\r\n" << "Kasse"
+        << u"Kassenänderung €"_qs << zeile.arg(34);
+    QTest::newRow("name in Windows-1252, only the first line is named")
+        << "Qorvik<#Ver.11.0#>\r\nKasse S\xFC" "d\r\n2025\r\n0,00\r\nEUR\r\n1000\r\n" + Tastenzeilen(24, false)
+               + "S;1,00;;05.03.;Kassen\xE4nderung\r\n"
+        << u"Kasse Süd"_qs << u"Kassenänderung"_qs << zeile.arg(2);
+    // A multi-byte character cut short is no UTF-8 either.
+    QTest::newRow("cut-off UTF-8 sequence") << gen7 + "S;1,00;;05.03.;ab\xC3\r\n" << "Kasse"
+                                            << u"ab\u00C3"_qs << zeile.arg(33);
+}
+
+void TestKassenbuchDatei::fremdeKodierung()
+{
+    QFETCH(QByteArray, datei);
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QString, hinweis);
+    const QString pfad = this->pfad(QStringLiteral("kodierung.qor"));
+    SchreibeDatei(pfad, datei);
+    TKassenbuch buch;
+    const TDateiErgebnis ergebnis = OeffneKassenbuch(buch, pfad, QString());
+    QVERIFY(ergebnis.Ok);
+    QCOMPARE(ergebnis.Meldung, hinweis);
+    QCOMPARE(buch.Name, name);
+    QCOMPARE(buch.Buchungen.last().Text, text);
+    // No byte is lost: saved again, the text stands in UTF-8 and reads back without a note.
+    QVERIFY(Speichere(buch, pfad).Ok);
+    TKassenbuch wieder;
+    const TDateiErgebnis zweites = OeffneKassenbuch(wieder, pfad, QString());
+    QVERIFY(zweites.Ok);
+    QCOMPARE(zweites.Meldung, QString());
+    QCOMPARE(Journaltexte(wieder), Journaltexte(buch));
+    QCOMPARE(wieder.Name, name);
+}
+
+void TestKassenbuchDatei::speichernBehaeltAttribute()
+{
+    // An access control list that lets user 4711 write the book, and an attribute of the user's own.
+    const QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("kasse.qor"));
+    const QByteArray name = QFile::encodeName(datei);
+    SchreibeDatei(datei, "alt\r\n");
+    QCOMPARE(chmod(name.constData(), 0640), 0);
+    struct Eintrag
+    {
+        quint16 art, rechte;
+        quint32 id;
+    };
+    constexpr quint32 niemand = 0xFFFFFFFF;
+    const Eintrag eintraege[] = {{0x01, 6, niemand}, {0x02, 6, 4711}, {0x04, 4, niemand}, {0x10, 6, niemand},
+                                 {0x20, 0, niemand}};
+    QByteArray liste("\x02\0\0\0", 4); // version 2, little endian like the entries on this machine
+    liste.append(reinterpret_cast<const char *>(eintraege), sizeof(eintraege));
+    if (setxattr(name.constData(), "system.posix_acl_access", liste.constData(), size_t(liste.size()), 0) != 0
+        || setxattr(name.constData(), "user.qorvik", "wert", 4, 0) != 0)
+        QSKIP("The file system of the temporary folder keeps no access control lists or attributes.");
+    const auto attribut = [&name](const char *welches) {
+        QByteArray wert(256, '\0');
+        const ssize_t n = getxattr(name.constData(), welches, wert.data(), size_t(wert.size()));
+        return n < 0 ? QByteArray() : wert.left(n);
+    };
+    const QByteArray acl = attribut("system.posix_acl_access");
+    struct stat vorher = {};
+    QCOMPARE(stat(name.constData(), &vorher), 0);
+
+    TKassenbuch buch;
+    QVERIFY(Speichere(buch, datei).Ok);
+    QVERIFY(LiesDatei(datei).startsWith("Qorvik<#Ver.12.0#>"));
+    QCOMPARE(attribut("system.posix_acl_access"), acl);
+    QCOMPARE(attribut("user.qorvik"), QByteArray("wert"));
+    struct stat nachher = {};
+    QCOMPARE(stat(name.constData(), &nachher), 0);
+    QCOMPARE(nachher.st_mode, vorher.st_mode);
+}
+
+void TestKassenbuchDatei::ordnerOhneSchreibrecht()
+{
+    // The book may be written, its folder takes no new file: written in place, without a backup.
+    const QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("kasse.qor"));
+    SchreibeDatei(datei, "alter und l\xC3\xA4ngerer Inhalt als der neue\r\n" + Tastenzeilen(24, false).repeated(3));
+    UnbeschreibbarerOrdner gesperrt(ordner.path());
+    if (gesperrt.Schreibbar())
+        QSKIP("No folder can be closed to writing here.");
+    TKassenbuch buch;
+    buch.Name = QStringLiteral("neu");
+    buch.Geaendert = true;
+    const TDateiErgebnis ergebnis = Speichere(buch, datei);
+    QVERIFY2(ergebnis.Ok, qPrintable(ergebnis.Meldung));
+    QVERIFY(!buch.Geaendert);
+    QCOMPARE(ergebnis.Meldung, QStringLiteral("Die Sicherungskopie ") + datei
+                                   + QStringLiteral(".bak kann nicht angelegt werden. Die Datei wurde trotzdem "
+                                                    "gespeichert."));
+    TKassenbuch gelesen;
+    QVERIFY(OeffneKassenbuch(gelesen, datei, QString()).Ok);
+    QCOMPARE(gelesen.Name, QStringLiteral("neu"));
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("kasse.qor")});
+}
+
+void TestKassenbuchDatei::freigegebenerInhaltIstLeer()
+{
+    // Pages of a large file given back while it is read would read as zeros afterwards.
+    const QString datei = pfad(QStringLiteral("gross.bin"));
+    SchreibeDatei(datei, QByteArray(5 * 1024 * 1024, 'x'));
+    TDateiinhalt inhalt;
+    QVERIFY(inhalt.Lies(datei, datei).Ok);
+    QCOMPARE(inhalt.Daten().size(), 5 * 1024 * 1024);
+    inhalt.Gelesen(inhalt.Daten().size());
+    QVERIFY(inhalt.Daten().isEmpty());
+    QCOMPARE(inhalt.Stand().Groesse, 5 * 1024 * 1024);
 }
 
 QTEST_GUILESS_MAIN(TestKassenbuchDatei)

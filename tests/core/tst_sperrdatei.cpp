@@ -99,6 +99,10 @@ void TestSperrdatei::sperrdateiname()
     QDir::setCurrent(pfad("ordner"));
     QCOMPARE(Sperrdateiname(QStringLiteral("Kasse 2024.qor")), erwartet);
     QDir::setCurrent(vorher);
+    // So does a symbolic link to the book itself.
+    SchreibeDatei(pfad("ordner/Kasse 2024.qor"), "x");
+    QVERIFY(QFile::link(pfad("ordner/Kasse 2024.qor"), pfad("verweis.qor")));
+    QCOMPARE(Sperrdateiname(pfad("verweis.qor")), erwartet);
     // A folder that is not there keeps its path.
     QCOMPARE(Sperrdateiname(pfad("fehlt/Kasse.qor")), echt + QStringLiteral("/fehlt/.~lock.Kasse.qor#"));
 }
@@ -114,6 +118,11 @@ void TestSperrdatei::sperre_data()
     QTest::newRow("held by a running process") << "laufend" << TSperrung::Belegt;
     QTest::newRow("held on another computer") << "anderer Rechner" << TSperrung::Belegt;
     QTest::newRow("held by another lock of this process") << "selbst" << TSperrung::Belegt;
+    // Locks that belong to nobody would never clear: they are removed and taken.
+    QTest::newRow("empty lock file") << "leer" << TSperrung::Gesperrt;
+    QTest::newRow("garbled lock file") << "unsinn" << TSperrung::Gesperrt;
+    QTest::newRow("a folder in its place") << "ordner" << TSperrung::Gesperrt;
+    QTest::newRow("a link that leads nowhere") << "verweis" << TSperrung::Gesperrt;
 }
 
 void TestSperrdatei::sperre()
@@ -135,6 +144,15 @@ void TestSperrdatei::sperre()
         QCOMPARE(andere->Sperre(), TSperrung::Gesperrt);
         erwartet = {QCoreApplication::applicationPid(), hier, QStringLiteral("tst_sperrdatei"), Benutzername(),
                     QFileInfo(datei).lastModified()};
+    } else if (vorher == QLatin1String("leer") || vorher == QLatin1String("unsinn")) {
+        SchreibeDatei(datei, vorher == QLatin1String("leer") ? QByteArray() : QByteArray("\x01\x02 kein Inhaber"));
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(zeit, QFileDevice::FileModificationTime));
+    } else if (vorher == QLatin1String("ordner")) {
+        QVERIFY(QDir().mkdir(datei));
+    } else if (vorher == QLatin1String("verweis")) {
+        QVERIFY(QFile::link(pfad("fehlt"), datei));
     } else if (vorher != QLatin1String("keiner")) {
         if (vorher == QLatin1String("beendet"))
             erwartet = {beendeterProzess(), hier, QStringLiteral("true"), erwartet.Benutzer, zeit};

@@ -57,7 +57,14 @@ TASTEN = {
 for name in ("gen3.qor", "gen4.qor", "gen5.qor", "gen6.qor", "gen7.qor"):
     TASTEN[name] = BUECHER[name]
 
-for ziel, dateien in (("fuzz_kassenbuch", BUECHER), ("fuzz_tasten", TASTEN)):
+# The export: five bytes of choice (layout, nine field bits, first and last month), then a book.
+EXPORT = {
+    "benutzer-alle-" + name: b"\x00\xff\x01\x00\x0b" + daten for name, daten in BUECHER.items()
+}
+EXPORT["datev-maerz.qor"] = b"\x01\x00\x00\x02\x02" + BUECHER["gen7.qor"]
+EXPORT["lexware.qor"] = b"\x02\x00\x00\x00\x0b" + BUECHER["gen5.qor"]
+
+for ziel, dateien in (("fuzz_kassenbuch", BUECHER), ("fuzz_tasten", TASTEN), ("fuzz_export", EXPORT)):
     ordner = HIER / ziel
     ordner.mkdir(parents=True, exist_ok=True)
     for name, daten in dateien.items():

@@ -59,7 +59,7 @@ private slots:
     void endung_data();
     void endung();
     void speichernFehlgeschlagen();
-    void speichernFehlgeschlagenLaesstDateiGanz();
+    void ordnerOhneSchreibrechtSpeichertAnOrt();
     void zuletztGeoeffnet();
     void zuletztGeoeffnetNachSpeichernUnter();
     void neuesJahr_data();
@@ -276,7 +276,8 @@ void TestDatei::speichernFehlgeschlagen()
     const TMeldung &m = w.meldungen.Meldungen.first();
     QCOMPARE(m.Symbol, QMessageBox::Warning);
     QCOMPARE(m.Knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QCOMPARE(m.Text, QStringLiteral("Die Datei ") + ziel + QStringLiteral(" kann nicht geschrieben werden."));
+    QVERIFY2(m.Text.startsWith(QStringLiteral("Die Datei ") + ziel + QStringLiteral(" kann nicht geschrieben werden.\r\n\r\n")),
+             qPrintable(m.Text));
     QVERIFY(w.buch().Geaendert);
     QCOMPARE(w->windowTitle(), QStringLiteral("Qorvik 12.0  -  x.qor"));
     QCOMPARE(w->Einstellungen().ZuletztGeoeffnet[0], QStringLiteral("/vorher.qor"));
@@ -288,7 +289,7 @@ void TestDatei::speichernFehlgeschlagen()
     QCOMPARE(w.meldungen.Titel(), (QStringList{"Speichern", "Speichern", "Speichern"}));
 }
 
-void TestDatei::speichernFehlgeschlagenLaesstDateiGanz()
+void TestDatei::ordnerOhneSchreibrechtSpeichertAnOrt()
 {
     const QString ordner = pfad("nurlesen");
     QVERIFY(QDir().mkpath(ordner));
@@ -303,10 +304,15 @@ void TestDatei::speichernFehlgeschlagenLaesstDateiGanz()
     if (gesperrt.Schreibbar())
         QSKIP("no way to make a folder unwritable here");
 
+    // The book itself may be written: it is, in place, and the user learns there is no backup.
     w.aktion("A_DatSpeichern")->trigger();
     QCOMPARE(w.meldungen.Titel(), QStringList{"Speichern"});
-    QCOMPARE(LiesDatei(datei), alt);
-    QVERIFY(w.buch().Geaendert);
+    QCOMPARE(w.meldungen.Meldungen.first().Text,
+             QStringLiteral("Die Sicherungskopie ") + datei
+                 + QStringLiteral(".bak kann nicht angelegt werden. Die Datei wurde trotzdem gespeichert."));
+    QVERIFY(LiesDatei(datei) != alt);
+    QVERIFY(LiesDatei(datei).contains(";06.03.;"));
+    QVERIFY(!w.buch().Geaendert);
 }
 
 void TestDatei::zuletztGeoeffnet()

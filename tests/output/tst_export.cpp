@@ -2,11 +2,14 @@
 // and a folder that cannot be written.
 
 #include "support/Testbuch.h"
+#include "support/Testdateien.h"
 
 #include "core/Export.h"
 
 #include <QBuffer>
 #include <QtTest>
+
+#include <unistd.h>
 
 using namespace Kern;
 
@@ -52,6 +55,9 @@ private slots:
     void dateiname_data();
     void dateiname();
     void schreibfehler();
+    void trennerInJedemFeld();
+    void zielIstBuchOderLink_data();
+    void zielIstBuchOderLink();
 };
 
 void TestExport::zeilen_data()
@@ -184,12 +190,75 @@ void TestExport::schreibfehler()
                                 ordner.filePath(QStringLiteral("datei/Kasse.txt"))}) {
         const TDateiErgebnis ergebnis = Exportiere(buch, auswahl, ziel);
         QVERIFY(!ergebnis.Ok);
-        QCOMPARE(ergebnis.Meldung, QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(ziel));
+        QVERIFY2(ergebnis.Meldung.startsWith(QStringLiteral("Die Datei %1 kann nicht geschrieben werden.\r\n\r\n").arg(ziel)),
+                 qPrintable(ergebnis.Meldung));
         QVERIFY(!QFileInfo::exists(ziel));
     }
     QStringList dateien = QDir(ordner.path()).entryList(QDir::Files);
     dateien.sort();
     QCOMPARE(dateien, (QStringList{"Kasse.txt", "datei"}));
+}
+
+void TestExport::trennerInJedemFeld()
+{
+    // A ";" typed into currency, year or cash account would shift the fields behind it; a line
+    // break in a text would end the line.
+    TKassenbuch buch = Testbuch({"S;150,00;8400;05.03.;Verkauf; bar", "H;20,00;4930;06.03.;Porto"});
+    buch.Waehrung = QStringLiteral("E;R");
+    buch.Jahr = QStringLiteral("20;4");
+    buch.Kontonummer = QStringLiteral("10;0");
+    buch.Buchungen[1].Text = QStringLiteral("Por\r\nto");
+    TExportauswahl auswahl;
+    auswahl.Format = ExpLexware;
+    QCOMPARE(Export(buch, auswahl), QByteArray("1;05.03.20,4;0;10,0;8400;150,00;E,R;Verkauf, bar\r\n"
+                                               "2;06.03.20,4;0;4930;10,0;20,00;E,R;Por  to\r\n"));
+}
+
+void TestExport::zielIstBuchOderLink_data()
+{
+    QTest::addColumn<QString>("ziel");    // what stands at Kasse.txt: "buch", "symlink", "hardlink"
+    QTest::addColumn<bool>("verweigert"); // refused with the message
+
+    // A book named like its export would be replaced by it, with no backup.
+    QTest::newRow("the book itself") << "buch" << true;
+    // A link planted at the name leads nowhere: the name gets the export, the other file stays.
+    QTest::newRow("symbolic link to another file") << "symlink" << false;
+    QTest::newRow("hard link of another file") << "hardlink" << false;
+}
+
+void TestExport::zielIstBuchOderLink()
+{
+    QFETCH(QString, ziel);
+    QFETCH(bool, verweigert);
+    const QTemporaryDir ordner;
+    TKassenbuch buch = Testbuch(Beispielbuchungen());
+    const QString pfad = ordner.filePath(QStringLiteral("Kasse.txt"));
+    const QString andere = ordner.filePath(QStringLiteral("andere"));
+    const QByteArray inhalt = "nicht zu \xC3\xBC" "berschreiben\r\n";
+    SchreibeDatei(andere, inhalt);
+    if (ziel == QLatin1String("buch")) {
+        buch.Ordner = ordner.path() + u'/';
+        buch.Dateiname = QStringLiteral("Kasse.txt");
+        QVERIFY(QFile::copy(andere, pfad));
+    } else if (ziel == QLatin1String("symlink")) {
+        QVERIFY(QFile::link(andere, pfad));
+    } else {
+        QCOMPARE(::link(QFile::encodeName(andere).constData(), QFile::encodeName(pfad).constData()), 0);
+    }
+
+    TExportauswahl auswahl;
+    const TDateiErgebnis ergebnis = Exportiere(buch, auswahl, ExportPfad(ordner.path(), buch, auswahl.DatTyp));
+    QCOMPARE(ergebnis.Ok, !verweigert);
+    QCOMPARE(LiesDatei(andere), inhalt);
+    if (verweigert) {
+        QCOMPARE(ergebnis.Meldung, QStringLiteral("Die Datei %1 ist das geöffnete Kassenbuch und wird nicht "
+                                                  "überschrieben. Bitte wählen Sie einen anderen Ordner.")
+                                       .arg(pfad));
+        QCOMPARE(LiesDatei(pfad), inhalt);
+        return;
+    }
+    QVERIFY(!QFileInfo(pfad).isSymLink());
+    QCOMPARE(LiesDatei(pfad), Export(buch, auswahl));
 }
 
 QTEST_MAIN(TestExport)

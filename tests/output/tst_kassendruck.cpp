@@ -343,7 +343,9 @@ void TestKassendruck::pdfDateien()
     const QString fehlt = ordner.filePath(QStringLiteral("fehlt"));
     const TPdfErgebnis fehler = DruckeMonatePdf(buch, 3, 3, {}, fehlt);
     QVERIFY(!fehler.Ok);
-    QCOMPARE(fehler.Meldung, QStringLiteral("Die Datei %1/Kasse 2024-03.pdf kann nicht geschrieben werden.").arg(fehlt));
+    QVERIFY2(fehler.Meldung.startsWith(
+                 QStringLiteral("Die Datei %1/Kasse 2024-03.pdf kann nicht geschrieben werden.\r\n\r\n").arg(fehlt)),
+             qPrintable(fehler.Meldung));
     QVERIFY(fehler.Dateien.isEmpty());
 }
 

@@ -214,9 +214,9 @@ void TestQorDruck::pdf()
     m_dateidialoge.Antworten = {m_ordner->filePath(QStringLiteral("fehlt"))};
     QTest::mouseClick(m_dialog->btnPdf, Qt::LeftButton);
     QCOMPARE(m_meldungen.Titel(), QStringList{QStringLiteral("Als PDF speichern")});
-    QCOMPARE(m_meldungen.Meldungen.first().Text,
-             QStringLiteral("Die Datei %1/Kasse-03.pdf kann nicht geschrieben werden.")
-                 .arg(m_ordner->filePath(QStringLiteral("fehlt"))));
+    QVERIFY(m_meldungen.Meldungen.first().Text.startsWith(
+        QStringLiteral("Die Datei %1/Kasse-03.pdf kann nicht geschrieben werden.\r\n\r\n")
+            .arg(m_ordner->filePath(QStringLiteral("fehlt")))));
     QVERIFY(m_dialog->isVisible());
 
     // A cancelled folder dialog writes nothing.

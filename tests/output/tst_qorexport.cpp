@@ -233,8 +233,8 @@ void TestQorExport::schreibfehler()
     QCOMPARE(m_meldungen.Meldungen.size(), 1);
     QCOMPARE(m_meldungen.Meldungen.first().Titel, QStringLiteral("Exportieren"));
     QCOMPARE(m_meldungen.Meldungen.first().Symbol, QMessageBox::Critical);
-    QCOMPARE(m_meldungen.Meldungen.first().Text,
-             QStringLiteral("Die Datei %1/Kasse.csv kann nicht geschrieben werden.").arg(weg));
+    QVERIFY(m_meldungen.Meldungen.first().Text.startsWith(
+        QStringLiteral("Die Datei %1/Kasse.csv kann nicht geschrieben werden.\r\n\r\n").arg(weg)));
     QVERIFY(m_dialog->isVisible());
     QCOMPARE(m_einstellungen.ExpFormat, 1);
     QCOMPARE(m_einstellungen.ExpDatTyp, QStringLiteral(".txt"));
