@@ -17,6 +17,8 @@ class TBuchverlauf : public QObject
     Q_OBJECT
 public:
     explicit TBuchverlauf(Kern::KassenbuchDokument &dokument, QObject *parent = nullptr);
+    // The stack clears itself when it goes, telling nobody: the window may be half gone by then.
+    ~TBuchverlauf() override { m_stapel.blockSignals(true); }
 
     bool KannRueckgaengig() const { return m_stapel.canUndo(); }
     bool KannWiederherstellen() const { return m_stapel.canRedo(); }
