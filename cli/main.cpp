@@ -5,6 +5,7 @@
 #include "core/Export.h"
 #include "core/Kassenbuch.h"
 #include "core/KassenbuchDatei.h"
+#include "core/KassenbuchDokument.h"
 #include "core/Programmordner.h"
 #include "core/Tastenbelegung.h"
 #include "output/Kassendruck.h"
@@ -75,14 +76,12 @@ int Dateifehler(const QString &meldung)
     return FehlerDatei;
 }
 
-// Loads a book the way the program does at start.
-TDateiErgebnis Lade(TKassenbuch &buch, const QString &pfad, int &generation)
+// Loads a book into the document the way the program does at start.
+TDateiErgebnis Lade(KassenbuchDokument &dokument, const QString &pfad, int &generation)
 {
-    NeuesKassenbuch(buch, QString());
-    LadeStandardbelegung(buch, Programmordner());
-    buch.Minuswarnung = true;
+    dokument.Neu(QString(), Programmordner());
     TDateiangaben angaben;
-    const TDateiErgebnis ergebnis = OeffneKassenbuch(buch, pfad, Programmordner(), &angaben);
+    const TDateiErgebnis ergebnis = dokument.Oeffne(pfad, Programmordner(), &angaben);
     generation = angaben.Generation;
     return ergebnis;
 }
@@ -125,11 +124,12 @@ bool Monate(const TAufruf &aufruf, int &von, int &bis, int &status)
 
 int Zeige(const TAufruf &aufruf)
 {
-    TKassenbuch buch;
+    KassenbuchDokument dokument;
     int generation = 0;
-    const TDateiErgebnis ergebnis = Lade(buch, aufruf.argumente.at(0), generation);
+    const TDateiErgebnis ergebnis = Lade(dokument, aufruf.argumente.at(0), generation);
     if (!ergebnis.Ok)
         return Dateifehler(ergebnis.Meldung);
+    const TKassenbuch &buch = dokument.Buch();
     if (aufruf.gesetzt(QStringLiteral("json")))
         SchreibeJson(stdout, buch, generation);
     else
@@ -139,11 +139,14 @@ int Zeige(const TAufruf &aufruf)
 
 int Wandle(const TAufruf &aufruf)
 {
-    TKassenbuch buch;
+    KassenbuchDokument dokument;
     int generation = 0;
-    TDateiErgebnis ergebnis = Lade(buch, aufruf.argumente.at(0), generation);
+    TDateiErgebnis ergebnis = Lade(dokument, aufruf.argumente.at(0), generation);
+    // Written to the path exactly as given.
+    const QString &ziel = aufruf.argumente.at(1);
+    const qsizetype name = ziel.lastIndexOf(u'/') + 1;
     if (ergebnis.Ok)
-        ergebnis = Speichere(buch, aufruf.argumente.at(1));
+        ergebnis = dokument.SpeichereUnter(ziel.left(name), ziel.mid(name));
     return ergebnis.Ok ? 0 : Dateifehler(ergebnis.Meldung);
 }
 
@@ -190,11 +193,12 @@ int Exportiere(const TAufruf &aufruf)
             return Aufruffehler(QStringLiteral("Bitte wählen Sie die zu exportierenden Felder aus."));
     }
 
-    TKassenbuch buch;
+    KassenbuchDokument dokument;
     int generation = 0;
-    const TDateiErgebnis geladen = Lade(buch, aufruf.argumente.at(0), generation);
+    const TDateiErgebnis geladen = Lade(dokument, aufruf.argumente.at(0), generation);
     if (!geladen.Ok)
         return Dateifehler(geladen.Meldung);
+    const TKassenbuch &buch = dokument.Buch();
     const QString ordner =
         aufruf.gesetzt(QStringLiteral("ordner")) ? aufruf.wert(QStringLiteral("ordner")) : buch.Ordner;
     if (!QFileInfo(ordner).isDir())
@@ -217,11 +221,12 @@ int Drucke(const TAufruf &aufruf)
     int status = 0;
     if (!Monate(aufruf, von, bis, status))
         return status;
-    TKassenbuch buch;
+    KassenbuchDokument dokument;
     int generation = 0;
-    const TDateiErgebnis geladen = Lade(buch, aufruf.argumente.at(0), generation);
+    const TDateiErgebnis geladen = Lade(dokument, aufruf.argumente.at(0), generation);
     if (!geladen.Ok)
         return Dateifehler(geladen.Meldung);
+    const TKassenbuch &buch = dokument.Buch();
     const QString ordner = aufruf.wert(QStringLiteral("pdf"));
     if (!QFileInfo(ordner).isDir())
         return Dateifehler(QStringLiteral("Der Ordner: ") + QDir::toNativeSeparators(ordner)

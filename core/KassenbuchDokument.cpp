@@ -304,15 +304,17 @@ void KassenbuchDokument::NeuesJahr(int jahr, const QString &startOrdner)
     ersetze(std::move(neu));
 }
 
-TDateiErgebnis KassenbuchDokument::Oeffne(const QString &pfad, const QString &programmordner)
+TDateiErgebnis KassenbuchDokument::Oeffne(const QString &pfad, const QString &programmordner, TDateiangaben *angaben)
 {
     TKassenbuch gelesen = m_buch;
-    TDateiangaben angaben;
-    TDateiErgebnis ergebnis = OeffneKassenbuch(gelesen, pfad, programmordner, &angaben);
+    TDateiangaben gefunden;
+    TDateiErgebnis ergebnis = OeffneKassenbuch(gelesen, pfad, programmordner, &gefunden);
     if (ergebnis.Ok) {
-        m_stand = angaben.Stand;
+        m_stand = gefunden.Stand;
         ersetze(std::move(gelesen));
     }
+    if (angaben)
+        *angaben = gefunden;
     return ergebnis;
 }
 

@@ -7,6 +7,7 @@
 #include "core/Buchungsregeln.h"
 #include "core/Dateiergebnis.h"
 #include "core/Dateiinhalt.h"
+#include "core/KassenbuchDatei.h"
 #include "core/Kassenbuch.h"
 
 #include <QObject>
@@ -68,8 +69,9 @@ public:
     void Neu(const QString &startOrdner, const QString &programmordner);
     // The book of the next year after jahr.
     void NeuesJahr(int jahr, const QString &startOrdner);
-    // Opens a book file; a failure leaves the open book as it was.
-    TDateiErgebnis Oeffne(const QString &pfad, const QString &programmordner);
+    // Opens a book file; a failure leaves the open book as it was. angaben, when given, tells what
+    // the file was (its generation).
+    TDateiErgebnis Oeffne(const QString &pfad, const QString &programmordner, TDateiangaben *angaben = nullptr);
     // The folder and name the book is saved under next.
     void SetzeDatei(const QString &ordner, const QString &dateiname);
     // Writes the book to Ordner + Dateiname; on success it is unchanged.

@@ -15,6 +15,7 @@
 #include "output/QorExport.h"
 #include "output/QorKonteninfo.h"
 #include "mainwindow/Aktionen.h"
+#include "mainwindow/Buchungsablauf.h"
 #include "mainwindow/Buchverlauf.h"
 #include "mainwindow/Eingabezeile.h"
 #include "mainwindow/JournalAnsicht.h"
@@ -74,6 +75,7 @@ TfrmQorMain::TfrmQorMain(Meldungsdienst *meldungen, Dateidialogdienst *dateidial
 
     m_aktionen = std::make_unique<TAktionen>(*this);
     m_verlauf = new TBuchverlauf(m_dokument, this);
+    m_buchung = std::make_unique<TBuchungsablauf>(m_dokument, *m_meldungen, m_einstellungen);
     m_journal = new JournalModel(m_dokument, m_einstellungen, this);
     auto *zentral = new QWidget(this);
     m_kopf = new TKopfzeile(m_dokument, zentral);

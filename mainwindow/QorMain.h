@@ -17,6 +17,7 @@ class Hilfedienst;
 class JournalModel;
 class Meldungsdienst;
 class TAktionen;
+class TBuchungsablauf;
 class TBuchverlauf;
 class TEingabezeile;
 class TJournalAnsicht;
@@ -141,6 +142,7 @@ private:
     bool m_angezeigt = false;
 
     TBuchverlauf *m_verlauf;
+    std::unique_ptr<TBuchungsablauf> m_buchung;
     JournalModel *m_journal;
     TKopfzeile *m_kopf;
     TJournalAnsicht *lvListe;

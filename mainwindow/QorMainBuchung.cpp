@@ -4,6 +4,7 @@
 #include "mainwindow/QorMain.h"
 
 #include "core/Buchungsregeln.h"
+#include "mainwindow/Buchungsablauf.h"
 #include "mainwindow/Buchverlauf.h"
 #include "mainwindow/Meldungstexte.h"
 #include "mainwindow/Eingabezeile.h"
@@ -18,35 +19,22 @@ using namespace Kern;
 void TfrmQorMain::Buchen()
 {
     const int t = lvListe->Zeile();
-    const TKassenbuch &buch = m_dokument.Buch();
     const bool ersetzen = m_eingabe->BearbeitenModus() && t < lvListe->Platzhalter();
-    const TEingabe eingabe = m_eingabe->Eingabe();
-    const TVormonat vormonat = m_einstellungen.VormonatZulassen ? TVormonat::Zulassen
-                               : m_einstellungen.VormonatWarnen ? TVormonat::Warnen
-                               : m_einstellungen.VormonatAblehnen ? TVormonat::Ablehnen
-                                                                  : TVormonat::Zulassen;
-    TBuchungspruefung pruefung = m_dokument.Buche(t, ersetzen, eingabe, vormonat);
-
-    // A refused booking changes nothing; the fields keep what was typed. The earlier-month
-    // question lets it go on with Ja.
-    if (pruefung.Fehler == TBuchungsfehler::VormonatFrage) {
-        if (Melde(Buchungsmeldung(pruefung, buch.Waehrung).Meldung) != QMessageBox::Yes)
-            return;
-        pruefung = m_dokument.Buche(t, ersetzen, eingabe, vormonat, true);
+    const TBuchungsausgang ausgang = m_buchung->Buche(t, ersetzen, m_eingabe->Eingabe());
+    switch (ausgang.Weiter) {
+    case TNachBuchung::Gebucht:
+        lvListe->WaehleZeile(ausgang.Auswahl);
+        m_eingabe->NachBuchung();
+        break;
+    case TNachBuchung::FokusDatum:
+        m_eingabe->FokusDatum();
+        break;
+    case TNachBuchung::FokusBetrag:
+        m_eingabe->FokusEinnahme();
+        break;
+    case TNachBuchung::Abgebrochen:
+        break;
     }
-    if (pruefung.Fehler != TBuchungsfehler::Keiner) {
-        const TBuchungsmeldung meldung = Buchungsmeldung(pruefung, buch.Waehrung);
-        Melde(meldung.Meldung);
-        if (meldung.FokusDatum)
-            m_eingabe->FokusDatum();
-        else
-            m_eingabe->FokusEinnahme();
-        return;
-    }
-
-    // The next booking goes in after this one.
-    lvListe->WaehleZeile(std::min(t + 1, lvListe->Platzhalter()));
-    m_eingabe->NachBuchung();
 }
 
 void TfrmQorMain::A_BuchRueckgaengigExecute()
@@ -89,12 +77,10 @@ void TfrmQorMain::A_BuchLoeschenExecute()
     }
     if (p >= lvListe->Platzhalter())
         return;
-    if (Melde(LoeschenFrage()) != QMessageBox::Yes)
+    const TBuchungsablauf::TLoeschen ausgang = m_buchung->Loesche(p);
+    if (ausgang == TBuchungsablauf::TLoeschen::Abgebrochen)
         return;
-    const TBestandspruefung pruefung = m_dokument.Loesche(p);
-    if (!pruefung.zulaessig())
-        Melde(LoeschenMeldung(pruefung, m_dokument.Buch().Waehrung));
-    else
+    if (ausgang == TBuchungsablauf::TLoeschen::Geloescht)
         lvListe->WaehleZeile(p);
     // Either way the entry row is emptied but for its date, which gets the focus.
     m_eingabe->NachBuchung();
@@ -108,14 +94,10 @@ void TfrmQorMain::nedJahrExit()
 
 bool TfrmQorMain::anfangsbestandUebernehmen()
 {
-    // Leaving the field always counts as a change, also with the same value.
-    const TBestandspruefung pruefung = m_dokument.SetzeAnfangsbestand(m_kopf->Anfangsbestand());
-    if (!pruefung.zulaessig()) {
-        Melde(AnfangsbestandMeldung(pruefung));
-        m_kopf->FokusAnfangsbestand();
-        return false;
-    }
-    return true;
+    if (m_buchung->SetzeAnfangsbestand(m_kopf->Anfangsbestand()))
+        return true;
+    m_kopf->FokusAnfangsbestand();
+    return false;
 }
 
 bool TfrmQorMain::KopfUebernehmen()
