@@ -3,6 +3,7 @@
 // booking at its end, and saving under a name that cannot be written.
 
 #include "mainwindow/Testfenster.h"
+#include "core/Sperrdatei.h"
 #include "support/Journaltexte.h"
 #include "support/Testdateien.h"
 
@@ -43,6 +44,7 @@ private slots:
     void initTestCase() { Testumgebung(); }
     void buchenLoeschenAendernZuruecknehmen();
     void feldZuerst();
+    void schreibgeschuetztOhneRueckgaengig();
     void menueTasten();
     void letzteZeileGanzSichtbar();
     void speichernUnterMisslingt();
@@ -128,6 +130,24 @@ void TestRueckgaengig::feldZuerst()
     QCOMPARE(w.edName()->text(), QStringLiteral("Kasse"));
     QCOMPARE(w.buch().Name, QStringLiteral("Kasse"));
     QCOMPARE(w.buch().Buchungen.size(), 1);
+}
+
+void TestRueckgaengig::schreibgeschuetztOhneRueckgaengig()
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("Kasse.qor"));
+    SchreibeDatei(pfad, Buchdatei(QStringLiteral("Kasse"), QStringLiteral("2024"), {"S;100,00;;05.03.;Einlage"}));
+    // The book is open elsewhere; here it is opened read-only.
+    TSperrdatei anderswo(pfad);
+    QCOMPARE(anderswo.Sperre(), TSperrung::Gesperrt);
+    Testfenster w;
+    w.meldungen.Antworten << QStringLiteral("Schreibgeschützt öffnen");
+    w->Oeffne(pfad);
+    w.buche(QStringLiteral("07.03"), QStringLiteral("30"), QString());
+    QCOMPARE(w.buch().Buchungen.size(), 2);
+    QVERIFY(!w.aktion("A_BuchRueckgaengig")->isEnabled());
+    w.taste(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.buch().Buchungen.size(), 2);
 }
 
 void TestRueckgaengig::menueTasten()
