@@ -40,17 +40,18 @@ T *teil(const char *name)
 
 void fuelle(KassenbuchDokument &dokument)
 {
-    for (int i = 0; i < Buchungen; ++i) {
-        dokument.SetLeerZeile(i);
-        TBuchung b;
-        b.Einnahme = i % 3 != 2;
-        b.Wert = Betrag(100 + i % 977) * 100;
-        b.Konto = QStringLiteral("4711");
-        b.Datum = QStringLiteral("01.01.");
-        b.Text = QStringLiteral("Buchung %1").arg(i);
-        dokument.SetZeile(i, b);
-    }
     dokument.SetzeAnfangsbestand(Betrag(1000000) * 10000);
+    for (int i = 0; i < Buchungen; ++i) {
+        TEingabe b;
+        if (i % 3 != 2)
+            b.Einnahme = Betrag(100 + i % 977) * 100;
+        else
+            b.Ausgabe = Betrag(100 + i % 977) * 100;
+        b.Konto = QStringLiteral("4711");
+        b.Datum = QStringLiteral("01.01");
+        b.Text = QStringLiteral("Buchung %1").arg(i);
+        dokument.Buche(i, false, b, TVormonat::Zulassen);
+    }
 }
 
 void BM_BuchenInZeileNull(benchmark::State &state)

@@ -40,11 +40,12 @@ int main(int argc, char *argv[])
     optionen.Tagesbestand = ja(4);
     optionen.Druckdatum = ja(5);
 
-    TKassenbuch buch;
+    KassenbuchDokument dokument;
     int generation = 0;
-    const TDateiErgebnis geladen = Lade(buch, argumente.at(0), generation);
+    const TDateiErgebnis geladen = Lade(dokument, argumente.at(0), generation);
     if (!geladen.Ok)
         return Dateifehler(geladen.Meldung);
+    const TKassenbuch &buch = dokument.Buch();
     const QString ordner = argumente.at(1);
     if (const QString fehlt = OrdnerFehlt(ordner); !fehlt.isEmpty())
         return Dateifehler(fehlt);

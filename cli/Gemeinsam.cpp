@@ -31,13 +31,11 @@ int Dateifehler(const QString &meldung)
     return FehlerDatei;
 }
 
-TDateiErgebnis Lade(TKassenbuch &buch, const QString &pfad, int &generation)
+TDateiErgebnis Lade(KassenbuchDokument &dokument, const QString &pfad, int &generation)
 {
-    NeuesKassenbuch(buch, QString());
-    LadeStandardbelegung(buch, Programmordner());
-    buch.Minuswarnung = true;
+    dokument.Neu(QString(), Programmordner());
     TDateiangaben angaben;
-    const TDateiErgebnis ergebnis = OeffneKassenbuch(buch, pfad, Programmordner(), &angaben);
+    const TDateiErgebnis ergebnis = dokument.Oeffne(pfad, Programmordner(), &angaben);
     generation = angaben.Generation;
     // A note about a book read whole (an interrupted save finished, a line not in UTF-8).
     if (ergebnis.Ok && !ergebnis.Meldung.isEmpty())

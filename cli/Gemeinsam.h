@@ -5,6 +5,7 @@
 
 #include "core/Kassenbuch.h"
 #include "core/KassenbuchDatei.h"
+#include "core/KassenbuchDokument.h"
 
 #include <QString>
 
@@ -22,8 +23,9 @@ void Melde(const QString &meldung);
 // Writes the German message of a failed file operation to stderr; returns FehlerDatei.
 int Dateifehler(const QString &meldung);
 
-// Loads a book the way the program does at start: new book, the default keys, then the file.
-Kern::TDateiErgebnis Lade(Kern::TKassenbuch &buch, const QString &pfad, int &generation);
+// Loads a book into the document the way the program does at start: new book, the default keys,
+// then the file.
+Kern::TDateiErgebnis Lade(Kern::KassenbuchDokument &dokument, const QString &pfad, int &generation);
 
 // The message for a target folder that does not exist, or an empty text when it does.
 QString OrdnerFehlt(const QString &ordner);

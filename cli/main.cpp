@@ -10,6 +10,7 @@
 #include "core/Kassenbuch.h"
 #include "core/Kassensturz.h"
 #include "core/KassenbuchDatei.h"
+#include "core/KassenbuchDokument.h"
 #include "core/Programmordner.h"
 #include "core/Zahlenformat.h"
 
@@ -124,11 +125,12 @@ bool Monate(const TAufruf &aufruf, int &von, int &bis, int &status)
 
 int Zeige(const TAufruf &aufruf)
 {
-    TKassenbuch buch;
+    KassenbuchDokument dokument;
     int generation = 0;
-    const TDateiErgebnis ergebnis = Lade(buch, aufruf.argumente.at(0), generation);
+    const TDateiErgebnis ergebnis = Lade(dokument, aufruf.argumente.at(0), generation);
     if (!ergebnis.Ok)
         return Dateifehler(ergebnis.Meldung);
+    const TKassenbuch &buch = dokument.Buch();
     if (aufruf.gesetzt(QStringLiteral("json")))
         SchreibeJson(stdout, buch, generation);
     else
@@ -138,11 +140,14 @@ int Zeige(const TAufruf &aufruf)
 
 int Wandle(const TAufruf &aufruf)
 {
-    TKassenbuch buch;
+    KassenbuchDokument dokument;
     int generation = 0;
-    TDateiErgebnis ergebnis = Lade(buch, aufruf.argumente.at(0), generation);
+    TDateiErgebnis ergebnis = Lade(dokument, aufruf.argumente.at(0), generation);
+    // Written to the path exactly as given.
+    const QString &ziel = aufruf.argumente.at(1);
+    const qsizetype name = ziel.lastIndexOf(u'/') + 1;
     if (ergebnis.Ok)
-        ergebnis = Speichere(buch, aufruf.argumente.at(1));
+        ergebnis = dokument.SpeichereUnter(ziel.left(name), ziel.mid(name));
     if (!ergebnis.Ok)
         return Dateifehler(ergebnis.Meldung);
     // The book is written; a backup that could not be made is still worth knowing.
@@ -231,11 +236,12 @@ int Exportiere(const TAufruf &aufruf)
             return Aufruffehler(QStringLiteral("Bitte wählen Sie die zu exportierenden Felder aus."));
     }
 
-    TKassenbuch buch;
+    KassenbuchDokument dokument;
     int generation = 0;
-    const TDateiErgebnis geladen = Lade(buch, aufruf.argumente.at(0), generation);
+    const TDateiErgebnis geladen = Lade(dokument, aufruf.argumente.at(0), generation);
     if (!geladen.Ok)
         return Dateifehler(geladen.Meldung);
+    const TKassenbuch &buch = dokument.Buch();
     const QString ordner =
         aufruf.gesetzt(QStringLiteral("ordner")) ? aufruf.wert(QStringLiteral("ordner")) : buch.Ordner;
     if (const QString fehlt = OrdnerFehlt(ordner); !fehlt.isEmpty())
@@ -335,11 +341,12 @@ int Bestand(const TAufruf &aufruf)
             return Aufruffehler(QStringLiteral("--datum erwartet ein Datum TT.MM."));
         key = DatumToKey(datum);
     }
-    TKassenbuch buch;
+    KassenbuchDokument dokument;
     int generation = 0;
-    const TDateiErgebnis geladen = Lade(buch, aufruf.argumente.at(0), generation);
+    const TDateiErgebnis geladen = Lade(dokument, aufruf.argumente.at(0), generation);
     if (!geladen.Ok)
         return Dateifehler(geladen.Meldung);
+    const TKassenbuch &buch = dokument.Buch();
     if (aufruf.gesetzt(QStringLiteral("datum")) && !DatumGueltig(datum, buch.Jahr.toInt()))
         return Aufruffehler(QStringLiteral("Unzulässiges Datum: ") + datum + u'.' + buch.Jahr);
     Schreibe(stdout, FormatBetrag(BestandAmTagesende(buch, key), QStringLiteral("0.00")) + u'\n');

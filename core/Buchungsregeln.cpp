@@ -134,7 +134,6 @@ void NeuesJahr(TKassenbuch &buch, int jahr, const QString &startOrdner)
     buch.Name = name;
     buch.Jahr = QString::number(jahr + 1);
     buch.Anfangsbestand = schluss;
-    buch.Geaendert = true;
 }
 
 } // namespace Kern

@@ -79,8 +79,7 @@ QString UeberlaufMeldung(TMinusFall fall);
 void StarteKassenbuch(TKassenbuch &buch, const QString &startOrdner, const QString &programmordner);
 
 // The book of the next year: a new book with the name, the year after jahr, the closing balance as
-// opening balance, the keys and the file settings carried over, and marked changed, because the
-// carried values exist nowhere else. The minus warning stays as it was.
+// opening balance, the keys and the file settings carried over. The minus warning stays as it was.
 void NeuesJahr(TKassenbuch &buch, int jahr, const QString &startOrdner);
 
 } // namespace Kern

@@ -152,7 +152,6 @@ bool BestandUpdate(TKassenbuch &buch, int p)
         bestand += VorzeichenBetrag(zeilen.at(i));
         zeilen[i].Bestand = bestand;
     }
-    buch.Geaendert = true;
     return true;
 }
 

@@ -101,8 +101,8 @@ bool BestandZuGross(const TKassenbuch &buch, int p, Betrag delta, TBestandAender
 // True when the opening balance or any running balance is below 0.
 bool MinusBestandVorhanden(const TKassenbuch &buch);
 
-// Recomputes the running balances from row p on and marks the book changed. False, and nothing
-// changed, when a balance would not fit into a Betrag.
+// Recomputes the running balances from row p on. False, and nothing changed, when a balance would
+// not fit into a Betrag.
 bool BestandUpdate(TKassenbuch &buch, int p);
 
 // The data steps of starting a new book: file settings kept (defaults when empty), numbering 1,

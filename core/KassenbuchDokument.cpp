@@ -4,6 +4,8 @@
 #include "core/KassenbuchDatei.h"
 #include "core/Tastenbelegung.h"
 
+#include <QtNumeric>
+
 #include <algorithm>
 
 namespace Kern {
@@ -33,85 +35,216 @@ void KassenbuchDokument::ersetze(TKassenbuch &&buch)
         emit GeaendertGewechselt(m_buch.Geaendert);
 }
 
-void KassenbuchDokument::SetLeerZeile(int p)
+void KassenbuchDokument::SetzeGeaendert(bool geaendert)
 {
-    auto &zeilen = m_buch.Buchungen;
-    emit ZeileWirdEingefuegt(p);
-    zeilen.insert(p, TBuchung());
-    emit ZeileEingefuegt(p);
-    // The rows below move down and take the next numbers.
-    const int letzte = int(zeilen.size()) - 1;
-    if (p < letzte)
-        emit ZeilenGeaendert(p + 1, letzte);
+    setzeGeaendert(geaendert);
 }
 
-void KassenbuchDokument::SetZeile(int p, const TBuchung &buchung)
+void KassenbuchDokument::fuegeEin(int p, const TBuchung &buchung)
+{
+    emit ZeileWirdEingefuegt(p);
+    m_buch.Buchungen.insert(p, buchung);
+    emit ZeileEingefuegt(p);
+}
+
+void KassenbuchDokument::ersetzeZeile(int p, const TBuchung &buchung)
 {
     m_buch.Buchungen[p] = buchung;
-    emit ZeilenGeaendert(p, p);
 }
 
-void KassenbuchDokument::BestandUpdate(int p)
-{
-    const bool warGeaendert = m_buch.Geaendert;
-    Kern::BestandUpdate(m_buch, p);
-    if (!warGeaendert)
-        emit GeaendertGewechselt(true);
-    const int letzte = int(m_buch.Buchungen.size()) - 1;
-    if (std::max(p, 0) <= letzte)
-        emit ZeilenGeaendert(std::max(p, 0), letzte);
-}
-
-void KassenbuchDokument::Entferne(int p)
+void KassenbuchDokument::entferne(int p)
 {
     emit ZeileWirdEntfernt(p);
     m_buch.Buchungen.remove(p);
     emit ZeileEntfernt(p);
-    BestandUpdate(p);
+}
+
+namespace {
+
+// The balances from row p on where they do not follow from the amounts, else nothing.
+QVector<Betrag> AbweichendeBestaende(const TKassenbuch &buch, int p)
+{
+    const auto &zeilen = buch.Buchungen;
+    Betrag bestand = p == 0 ? buch.Anfangsbestand : zeilen.at(p - 1).Bestand;
+    bool abweichend = false;
+    for (int i = p; i < zeilen.size() && !abweichend; ++i)
+        abweichend = qAddOverflow(bestand, VorzeichenBetrag(zeilen.at(i)), &bestand) || bestand != zeilen.at(i).Bestand;
+    QVector<Betrag> bestaende;
+    if (abweichend)
+        for (int i = p; i < zeilen.size(); ++i)
+            bestaende << zeilen.at(i).Bestand;
+    return bestaende;
+}
+
+void SetzeKopfwerte(TKassenbuch &buch, const TKopfwerte &kopf)
+{
+    buch.Name = kopf.Name;
+    buch.Jahr = kopf.Jahr;
+    buch.Anfangsbestand = kopf.Anfangsbestand;
+    buch.Waehrung = kopf.Waehrung;
+    buch.Kontonummer = kopf.Kontonummer;
+    buch.Ueberschrift = kopf.Ueberschrift;
+    buch.Nummerierung = kopf.Nummerierung;
+    buch.Funktionstasten = kopf.Funktionstasten;
+}
+
+} // namespace
+
+bool KassenbuchDokument::wende(const TBuchschritt &schritt, bool vorwaerts)
+{
+    const std::optional<TBuchung> &von = vorwaerts ? schritt.Vorher : schritt.Nachher;
+    const std::optional<TBuchung> &nach = vorwaerts ? schritt.Nachher : schritt.Vorher;
+    const TKopfwerte alt = Kopfwerte(m_buch);
+    const TKopfwerte &kopf = vorwaerts ? schritt.KopfNachher : schritt.KopfVorher;
+    const int p = schritt.Zeile;
+    const auto zeile = [&](const std::optional<TBuchung> &weg, const std::optional<TBuchung> &neu) {
+        if (weg && neu)
+            ersetzeZeile(p, *neu);
+        else if (neu)
+            fuegeEin(p, *neu);
+        else if (weg)
+            entferne(p);
+    };
+
+    SetzeKopfwerte(m_buch, kopf);
+    zeile(von, nach);
+    const int n = int(m_buch.Buchungen.size());
+    const int erste = std::min(ErsteBestandszeile(schritt), n);
+    const bool warGeaendert = m_buch.Geaendert;
+    if (!vorwaerts && !schritt.BestaendeVorher.isEmpty()) {
+        // Balances as an old file stored them come back as they were.
+        for (int i = erste; i < n; ++i)
+            m_buch.Buchungen[i].Bestand = schritt.BestaendeVorher.at(i - erste);
+    } else if (erste < n || schritt.Art == TSchrittart::Anfangsbestand) {
+        if (!Kern::BestandUpdate(m_buch, erste)) {
+            // Nothing changed: the row and the header go back.
+            zeile(nach, von);
+            SetzeKopfwerte(m_buch, alt);
+            return false;
+        }
+    }
+    m_buch.Geaendert = warGeaendert;
+
+    // Rows whose number or balance changed: from the step's row on, all after a new numbering.
+    const int ersteAnders = kopf.Nummerierung != alt.Nummerierung ? 0 : erste;
+    if (ersteAnders < n)
+        emit ZeilenGeaendert(ersteAnders, n - 1);
+    // The name and the year are typed into the header, which shows them already; the window shows
+    // the header anew after a step was taken back. The opening balance is shown as the book holds
+    // it also when it stayed the same, and the key table whenever it was confirmed.
+    TKopfwerte ohneTasten = alt;
+    ohneTasten.Funktionstasten = kopf.Funktionstasten;
+    if (schritt.Art == TSchrittart::Anfangsbestand || (schritt.Art != TSchrittart::Kopf && ohneTasten != kopf))
+        emit KopfGeaendert();
+    if (schritt.Art == TSchrittart::Tastenbelegung)
+        emit TastenGeaendert();
+    setzeGeaendert(true);
+    return true;
+}
+
+void KassenbuchDokument::Wende(const TBuchschritt &schritt, bool vorwaerts)
+{
+    // The book was in the state the step leaves or finds when it was made, so every balance fits.
+    wende(schritt, vorwaerts);
+}
+
+bool KassenbuchDokument::mache(TBuchschritt &&schritt)
+{
+    const int erste = ErsteBestandszeile(schritt);
+    if (erste < m_buch.Buchungen.size())
+        schritt.BestaendeVorher = AbweichendeBestaende(m_buch, erste);
+    if (!wende(schritt, true))
+        return false;
+    emit SchrittGemacht(schritt);
+    return true;
+}
+
+void KassenbuchDokument::macheKopf(TSchrittart art, const TKopfwerte &neu)
+{
+    TBuchschritt schritt;
+    schritt.Art = art;
+    schritt.KopfVorher = Kopfwerte(m_buch);
+    schritt.KopfNachher = neu;
+    mache(std::move(schritt));
+}
+
+TBuchungspruefung KassenbuchDokument::Buche(int t, bool ersetzen, const TEingabe &eingabe, TVormonat vormonat,
+                                            bool vormonatBestaetigt)
+{
+    TBuchungspruefung pruefung = PruefeBuchung(m_buch, t, ersetzen, eingabe, m_buch.Jahr.toInt(), vormonat);
+    if (pruefung.Fehler == TBuchungsfehler::VormonatFrage && vormonatBestaetigt)
+        pruefung = {};
+    if (pruefung.Fehler != TBuchungsfehler::Keiner)
+        return pruefung;
+    TBuchschritt schritt;
+    schritt.Art = ersetzen ? TSchrittart::Aendern : TSchrittart::Buchen;
+    schritt.Zeile = t;
+    schritt.Nr = BuchungsNr(m_buch, t);
+    if (ersetzen)
+        schritt.Vorher = m_buch.Buchungen.at(t);
+    schritt.Nachher = Buchung(eingabe);
+    schritt.KopfVorher = schritt.KopfNachher = Kopfwerte(m_buch);
+    if (!mache(std::move(schritt)))
+        return {TBuchungsfehler::Ueberlauf};
+    return pruefung;
+}
+
+TBestandspruefung KassenbuchDokument::Loesche(int p)
+{
+    const TBestandspruefung pruefung = PruefeLoeschen(m_buch, p);
+    if (!pruefung.zulaessig())
+        return pruefung;
+    TBuchschritt schritt;
+    schritt.Art = TSchrittart::Loeschen;
+    schritt.Zeile = p;
+    schritt.Nr = BuchungsNr(m_buch, p);
+    schritt.Vorher = m_buch.Buchungen.at(p);
+    schritt.KopfVorher = schritt.KopfNachher = Kopfwerte(m_buch);
+    if (!mache(std::move(schritt)))
+        return {0, true};
+    return pruefung;
+}
+
+TBestandspruefung KassenbuchDokument::SetzeAnfangsbestand(Betrag wert)
+{
+    const TBestandspruefung pruefung = PruefeAnfangsbestand(m_buch, wert);
+    if (!pruefung.zulaessig())
+        return pruefung;
+    TBuchschritt schritt;
+    schritt.Art = TSchrittart::Anfangsbestand;
+    schritt.KopfVorher = Kopfwerte(m_buch);
+    schritt.KopfNachher = schritt.KopfVorher;
+    schritt.KopfNachher.Anfangsbestand = wert;
+    if (!mache(std::move(schritt)))
+        return {0, true};
+    return pruefung;
 }
 
 void KassenbuchDokument::SetzeName(const QString &name)
 {
-    m_buch.Name = name;
-    setzeGeaendert(true);
+    TKopfwerte kopf = Kopfwerte(m_buch);
+    kopf.Name = name;
+    macheKopf(TSchrittart::Kopf, kopf);
 }
 
 void KassenbuchDokument::SetzeJahr(const QString &jahr)
 {
+    TKopfwerte kopf = Kopfwerte(m_buch);
     if (jahr.size() == 4)
-        m_buch.Jahr = jahr;
-    setzeGeaendert(true);
-}
-
-void KassenbuchDokument::SetzeAnfangsbestand(Betrag wert)
-{
-    m_buch.Anfangsbestand = wert;
-    BestandUpdate(0);
-    emit KopfGeaendert();
+        kopf.Jahr = jahr;
+    macheKopf(TSchrittart::Kopf, kopf);
 }
 
 bool KassenbuchDokument::SetzeDateieinstellungen(const TDateieinstellungen &werte)
 {
-    bool geaendert = false;
-    const auto uebernimm = [&geaendert](QString &wert, const QString &neu) {
-        if (wert != neu) {
-            wert = neu;
-            geaendert = true;
-        }
-    };
-    uebernimm(m_buch.Waehrung, werte.Waehrung);
-    uebernimm(m_buch.Kontonummer, werte.Kontonummer);
-    uebernimm(m_buch.Ueberschrift, werte.Ueberschrift);
+    TKopfwerte kopf = Kopfwerte(m_buch);
+    kopf.Waehrung = werte.Waehrung;
+    kopf.Kontonummer = werte.Kontonummer;
+    kopf.Ueberschrift = werte.Ueberschrift;
+    kopf.Nummerierung = werte.Nummerierung;
     const bool nummerierung = werte.Nummerierung != m_buch.Nummerierung;
-    if (nummerierung)
-        m_buch.Nummerierung = werte.Nummerierung;
-    if (geaendert || nummerierung) {
-        setzeGeaendert(true);
-        // Every booking shows a new number.
-        if (nummerierung && !m_buch.Buchungen.isEmpty())
-            emit ZeilenGeaendert(0, int(m_buch.Buchungen.size()) - 1);
-        emit KopfGeaendert();
-    }
+    if (kopf != Kopfwerte(m_buch))
+        macheKopf(TSchrittart::Dateieinstellungen, kopf);
     return nummerierung;
 }
 
@@ -119,9 +252,9 @@ void KassenbuchDokument::SetzeUeberschrift(const QString &ueberschrift)
 {
     if (ueberschrift == m_buch.Ueberschrift)
         return;
-    m_buch.Ueberschrift = ueberschrift;
-    setzeGeaendert(true);
-    emit KopfGeaendert();
+    TKopfwerte kopf = Kopfwerte(m_buch);
+    kopf.Ueberschrift = ueberschrift;
+    macheKopf(TSchrittart::Dateieinstellungen, kopf);
 }
 
 void KassenbuchDokument::SetzeMinuswarnung(bool an)
@@ -137,18 +270,19 @@ void KassenbuchDokument::SetzeMinuswarnung(bool an)
 
 void KassenbuchDokument::SetzeFunktionstasten(const TFunktionstasten &tasten)
 {
-    m_buch.Funktionstasten = tasten;
-    setzeGeaendert(true);
-    emit TastenGeaendert();
+    TKopfwerte kopf = Kopfwerte(m_buch);
+    kopf.Funktionstasten = tasten;
+    macheKopf(TSchrittart::Tastenbelegung, kopf);
 }
 
 TDateiErgebnis KassenbuchDokument::ImportiereTasten(const QString &datei)
 {
-    const bool warGeaendert = m_buch.Geaendert;
-    const TDateiErgebnis ergebnis = ImportiereTastenbelegung(m_buch, datei);
-    if (m_buch.Geaendert != warGeaendert)
-        emit GeaendertGewechselt(m_buch.Geaendert);
-    emit TastenGeaendert();
+    // Read into a copy: the book changes only through the step.
+    TKassenbuch gelesen = m_buch;
+    gelesen.Geaendert = false;
+    const TDateiErgebnis ergebnis = ImportiereTastenbelegung(gelesen, datei);
+    if (gelesen.Geaendert)
+        SetzeFunktionstasten(gelesen.Funktionstasten);
     return ergebnis;
 }
 
@@ -164,19 +298,23 @@ void KassenbuchDokument::NeuesJahr(int jahr, const QString &startOrdner)
 {
     TKassenbuch neu = m_buch;
     Kern::NeuesJahr(neu, jahr, startOrdner);
+    // Changed: the carried values exist nowhere else yet.
+    neu.Geaendert = true;
     m_stand = {};
     ersetze(std::move(neu));
 }
 
-TDateiErgebnis KassenbuchDokument::Oeffne(const QString &pfad, const QString &programmordner)
+TDateiErgebnis KassenbuchDokument::Oeffne(const QString &pfad, const QString &programmordner, TDateiangaben *angaben)
 {
     TKassenbuch gelesen = m_buch;
-    TDateiangaben angaben;
-    TDateiErgebnis ergebnis = OeffneKassenbuch(gelesen, pfad, programmordner, &angaben);
+    TDateiangaben gefunden;
+    TDateiErgebnis ergebnis = OeffneKassenbuch(gelesen, pfad, programmordner, &gefunden);
     if (ergebnis.Ok) {
-        m_stand = angaben.Stand;
+        m_stand = gefunden.Stand;
         ersetze(std::move(gelesen));
     }
+    if (angaben)
+        *angaben = gefunden;
     return ergebnis;
 }
 
@@ -191,13 +329,26 @@ void KassenbuchDokument::SetzeDatei(const QString &ordner, const QString &datein
 
 TDateiErgebnis KassenbuchDokument::Speichere()
 {
+    return SpeichereUnter(m_buch.Ordner, m_buch.Dateiname);
+}
+
+TDateiErgebnis KassenbuchDokument::SpeichereUnter(const QString &ordner, const QString &dateiname)
+{
     const bool warGeaendert = m_buch.Geaendert;
     TDateistand stand;
-    const TDateiErgebnis ergebnis = Kern::Speichere(m_buch, m_buch.Ordner + m_buch.Dateiname, &stand);
-    if (ergebnis.Ok)
+    const TDateiErgebnis ergebnis = Kern::Speichere(m_buch, ordner + dateiname, &stand);
+    if (ergebnis.Ok) {
         m_stand = stand;
+        if (ordner != m_buch.Ordner || dateiname != m_buch.Dateiname) {
+            m_buch.Ordner = ordner;
+            m_buch.Dateiname = dateiname;
+            emit KopfGeaendert();
+        }
+    }
     if (warGeaendert != m_buch.Geaendert)
         emit GeaendertGewechselt(m_buch.Geaendert);
+    if (ergebnis.Ok)
+        emit Gespeichert();
     return ergebnis;
 }
 

@@ -39,27 +39,31 @@ struct TAktionsdaten
 };
 
 const TAktionsdaten Aktionsdaten[] = {
-    {"A_DatOeffnen", "Öffnen...", " Kassenbuch öffnen ", TBild::Oeffnen, Qt::CTRL | Qt::Key_O, "DateiOeffnen"},
-    {"A_DatSpeichern", "Speichern", " Kassenbuch speichern ", TBild::Speichern, Qt::CTRL | Qt::Key_S,
+    {"A_DatOeffnen", "&Öffnen...", " Kassenbuch öffnen ", TBild::Oeffnen, Qt::CTRL | Qt::Key_O, "DateiOeffnen"},
+    {"A_DatSpeichern", "&Speichern", " Kassenbuch speichern ", TBild::Speichern, Qt::CTRL | Qt::Key_S,
      "DateiSpeichern"},
-    {"A_DatSpeichernUnter", "Speichern unter...", "Kassenbuch unter neuem Namen speichern ", TBild::Speichern, {},
+    {"A_DatSpeichernUnter", "Speichern &unter...", "Kassenbuch unter neuem Namen speichern ", TBild::Speichern, {},
      "DateiSpeichern"},
-    {"A_DatNeu", "Neu", " Neues Kassenbuch erstellen ", TBild::Neu, {}, "DateiNeu"},
-    {"A_DatNeuJahr", "Neues Jahr", " Neues Jahr mit Übernahme der Endwerte.", TBild::Neu, {}, "DateiNeuesJahr"},
-    {"A_DatDruck", "Drucken...", " Kassenbuch drucken ", TBild::Drucken, Qt::CTRL | Qt::Key_D, "DateiDrucken"},
-    {"A_DatExportieren", "Exportieren...", " Kassenbuch exportieren ", TBild::Exportieren, {}, "DateiExportieren"},
-    {"A_DatEinstellungen", "Einstellungen...", " Programmeinstellungen bearbeiten ", TBild::Einstellungen, {},
+    {"A_DatNeu", "&Neu", " Neues Kassenbuch erstellen ", TBild::Neu, {}, "DateiNeu"},
+    {"A_DatNeuJahr", "Neues &Jahr", " Neues Jahr mit Übernahme der Endwerte.", TBild::Neu, {}, "DateiNeuesJahr"},
+    {"A_DatDruck", "&Drucken...", " Kassenbuch drucken ", TBild::Drucken, Qt::CTRL | Qt::Key_D, "DateiDrucken"},
+    {"A_DatExportieren", "&Exportieren...", " Kassenbuch exportieren ", TBild::Exportieren, {}, "DateiExportieren"},
+    {"A_DatEinstellungen", "E&instellungen...", " Programmeinstellungen bearbeiten ", TBild::Einstellungen, {},
      "DateiEinstellungen"},
-    {"A_DatBeenden", "Beenden", " Programm beenden ", TBild::Beenden, {}, "DateiBeenden"},
-    {"A_BuchBearbeiten", "Bearbeiten", " Buchung bearbeiten ", TBild::Bearbeiten, {}, "BuchungBearbeiten"},
-    {"A_BuchLoeschen", "Löschen", " Buchung löschen ", TBild::Loeschen, {}, "BuchungLoeschen"},
-    {"A_BuchKonteninfo", "Konteninfo...", "Konteninfo", TBild::Konteninfo, {}, "BuchungKonteninfo"},
-    {"A_BuchKassensturz", "Kassensturz...", " Kassensturz ", TBild::Kassensturz, Qt::CTRL | Qt::Key_K, "Kassensturz"},
-    {"A_TastBearbeiten", "Bearbeiten...", " Tastenbelegung bearbeiten ", TBild::TastBearbeiten, {},
+    {"A_DatBeenden", "&Beenden", " Programm beenden ", TBild::Beenden, {}, "DateiBeenden"},
+    {"A_BuchRueckgaengig", "&Rückgängig", " Rückgängig ", TBild::Bearbeiten, Qt::CTRL | Qt::Key_Z,
+     "BuchungBearbeiten"},
+    {"A_BuchWiederherstellen", "&Wiederherstellen", " Wiederherstellen ", TBild::Bearbeiten, Qt::CTRL | Qt::Key_Y,
+     "BuchungBearbeiten"},
+    {"A_BuchBearbeiten", "&Bearbeiten", " Buchung bearbeiten ", TBild::Bearbeiten, {}, "BuchungBearbeiten"},
+    {"A_BuchLoeschen", "&Löschen", " Buchung löschen ", TBild::Loeschen, {}, "BuchungLoeschen"},
+    {"A_BuchKonteninfo", "&Konteninfo...", "Konteninfo", TBild::Konteninfo, {}, "BuchungKonteninfo"},
+    {"A_BuchKassensturz", "Kassen&sturz...", " Kassensturz ", TBild::Kassensturz, Qt::CTRL | Qt::Key_K, "Kassensturz"},
+    {"A_TastBearbeiten", "&Bearbeiten...", " Tastenbelegung bearbeiten ", TBild::TastBearbeiten, {},
      "TastenbelegungBearbeiten"},
-    {"A_TastImport", "Importieren...", " Tastenbelegung laden ", TBild::Oeffnen, {}, "TastenbelegungImportieren"},
-    {"A_HilfeInhalt", "Hilfe...", " Hilfe anzeigen ", TBild::Hilfe, QKeyCombination(Qt::Key_F1), ""},
-    {"A_HilfeInfo", "Programminfo...", " Programm-Info anzeigen ", TBild::Info, {}, ""},
+    {"A_TastImport", "&Importieren...", " Tastenbelegung laden ", TBild::Oeffnen, {}, "TastenbelegungImportieren"},
+    {"A_HilfeInhalt", "&Hilfe...", " Hilfe anzeigen ", TBild::Hilfe, QKeyCombination(Qt::Key_F1), ""},
+    {"A_HilfeInfo", "&Programminfo...", " Programm-Info anzeigen ", TBild::Info, {}, ""},
 };
 static_assert(std::size(Aktionsdaten) == int(TAktion::Anzahl));
 
@@ -78,6 +82,11 @@ TAktionen::TAktionen(QMainWindow &fenster)
             a->setShortcut(QKeySequence(d.kurzwahl));
         m_aktionen[i] = a;
     }
+    // Undo and redo show the style's arrows; redo also answers Strg+Umschalt+Z.
+    (*this)[TAktion::BuchRueckgaengig]->setIcon(fenster.style()->standardIcon(QStyle::SP_ArrowBack));
+    (*this)[TAktion::BuchWiederherstellen]->setIcon(fenster.style()->standardIcon(QStyle::SP_ArrowForward));
+    (*this)[TAktion::BuchWiederherstellen]->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     erstelleMenues();
     erstelleWerkzeugleiste();
 }
@@ -113,8 +122,8 @@ void TAktionen::erstelleMenues()
     };
     const auto a = [this](TAktion aktion) { return (*this)[aktion]; };
 
-    QMenu *menDat = menue(leiste->addMenu(QStringLiteral("Datei")), "menDat", {a(TAktion::DatOeffnen)});
-    ZuletztGeoeffnet = menue(menDat->addMenu(Bild(TBild::Zuletzt), QStringLiteral("Zuletzt geöffnet...")),
+    QMenu *menDat = MenueDatei = menue(leiste->addMenu(QStringLiteral("&Datei")), "menDat", {a(TAktion::DatOeffnen)});
+    ZuletztGeoeffnet = menue(menDat->addMenu(Bild(TBild::Zuletzt), QStringLiteral("&Zuletzt geöffnet...")),
                              "menDatZuletztGeoeffnet", {});
     for (int i = 0; i < Kern::AnzahlZuletztGeoeffnet; ++i) {
         QAction *item = ZuletztGeoeffnet->addAction(Bild(TBild::Zuletzt), QString());
@@ -127,12 +136,12 @@ void TAktionen::erstelleMenues()
           {nullptr, a(TAktion::DatSpeichern), a(TAktion::DatSpeichernUnter), nullptr, a(TAktion::DatNeu),
            a(TAktion::DatNeuJahr), nullptr, a(TAktion::DatDruck), a(TAktion::DatExportieren), nullptr,
            a(TAktion::DatEinstellungen), nullptr, a(TAktion::DatBeenden)});
-    menue(leiste->addMenu(QStringLiteral("Buchung")), "menBuch",
-          {a(TAktion::BuchBearbeiten), nullptr, a(TAktion::BuchLoeschen), nullptr, a(TAktion::BuchKonteninfo),
+    menue(leiste->addMenu(QStringLiteral("&Buchung")), "menBuch",
+          {a(TAktion::BuchRueckgaengig), a(TAktion::BuchWiederherstellen), nullptr, a(TAktion::BuchBearbeiten), nullptr, a(TAktion::BuchLoeschen), nullptr, a(TAktion::BuchKonteninfo),
            a(TAktion::BuchKassensturz)});
-    menue(leiste->addMenu(QStringLiteral("Tastenbelegung")), "menTast",
+    menue(leiste->addMenu(QStringLiteral("&Tastenbelegung")), "menTast",
           {a(TAktion::TastBearbeiten), a(TAktion::TastImport)});
-    menue(leiste->addMenu(QStringLiteral("Hilfe")), "menHilf", {a(TAktion::HilfeInhalt), a(TAktion::HilfeInfo)});
+    menue(leiste->addMenu(QStringLiteral("&Hilfe")), "menHilf", {a(TAktion::HilfeInhalt), a(TAktion::HilfeInfo)});
     MainPopupMenu = menue(new QMenu(&m_fenster), "MainPopupMenu",
                           {a(TAktion::BuchBearbeiten), nullptr, a(TAktion::BuchLoeschen)});
 }
@@ -151,6 +160,8 @@ void TAktionen::erstelleWerkzeugleiste()
         {TAktion::DatNeu, "tbtNeu"}, {TAktion::DatOeffnen, "tbtOeffnen"}, {TAktion::DatSpeichern, "tbtSpeichern"},
         {TAktion::DatExportieren, "tbtExport"}, {TAktion::Anzahl, nullptr},
         {TAktion::DatDruck, "tbtDrucken"}, {TAktion::Anzahl, nullptr},
+        {TAktion::BuchRueckgaengig, "tbtRueckgaengig"}, {TAktion::BuchWiederherstellen, "tbtWiederherstellen"},
+        {TAktion::Anzahl, nullptr},
         {TAktion::BuchBearbeiten, "tbtBearbeiten"}, {TAktion::BuchLoeschen, "tbtLoeschen"}, {TAktion::Anzahl, nullptr},
         {TAktion::TastBearbeiten, "tbtTastBearbeiten"}, {TAktion::BuchKonteninfo, "tbKonteninfo"},
         {TAktion::BuchKassensturz, "tbtKassensturz"},

@@ -23,6 +23,8 @@ enum class TAktion {
     DatExportieren,
     DatEinstellungen,
     DatBeenden,
+    BuchRueckgaengig,
+    BuchWiederherstellen,
     BuchBearbeiten,
     BuchLoeschen,
     BuchKonteninfo,
@@ -47,6 +49,9 @@ public:
     QAction *operator[](TAktion aktion) const { return m_aktionen[int(aktion)]; }
     // The help topic of a command, e.g. "Hilfe/QorvikHilfe.html#DateiOeffnen".
     static QString Hilfethema(TAktion aktion);
+    // The letters that open the menus with Alt and choose their items are marked with "&"; the
+    // captions read without them.
+    QMenu *MenueDatei = nullptr;
 
     QMenu *ZuletztGeoeffnet = nullptr; // "Zuletzt geöffnet..."
     std::array<QAction *, Kern::AnzahlZuletztGeoeffnet> ZuletztGeoeffnetItems{};

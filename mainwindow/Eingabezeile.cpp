@@ -165,10 +165,10 @@ void TEingabezeile::leereFelderNachDatum()
 {
     // An emptied entry row edits nothing.
     setzeBearbeiten(-1);
-    nedEin->clear();
-    nedAus->clear();
-    numKonto->clear();
-    ediText->clear();
+    // Emptied without a history of their own: Strg+Z then undoes the book's last step, not the
+    // emptying.
+    for (QLineEdit *feld : std::initializer_list<QLineEdit *>{nedEin, nedAus, numKonto, ediText})
+        feld->setText(QString());
 }
 
 void TEingabezeile::ResetEingabe()
@@ -190,6 +190,7 @@ void TEingabezeile::FokusEinnahme()
 
 void TEingabezeile::NachBuchung()
 {
+    ediDatum->setText(ediDatum->text());
     leereFelderNachDatum();
     FokusDatum();
 }

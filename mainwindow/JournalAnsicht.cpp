@@ -107,6 +107,9 @@ void TJournalAnsicht::WaehleZeile(int p)
 {
     const QModelIndex index = m_model->index(p, 0);
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // Rows just inserted are laid out first: otherwise the scroll range is the old one, and a row
+    // added at the end shows only as a strip at the bottom.
+    executeDelayedItemsLayout();
     scrollTo(index);
 }
 

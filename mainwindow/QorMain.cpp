@@ -15,6 +15,8 @@
 #include "output/QorExport.h"
 #include "output/QorKonteninfo.h"
 #include "mainwindow/Aktionen.h"
+#include "mainwindow/Buchungsablauf.h"
+#include "mainwindow/Buchverlauf.h"
 #include "mainwindow/Eingabezeile.h"
 #include "mainwindow/JournalAnsicht.h"
 #include "mainwindow/JournalModel.h"
@@ -27,6 +29,10 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QShortcut>
 #include <QMenu>
 #include <QSettings>
 #include <QVBoxLayout>
@@ -68,6 +74,8 @@ TfrmQorMain::TfrmQorMain(Meldungsdienst *meldungen, Dateidialogdienst *dateidial
                    | Qt::WindowCloseButtonHint);
 
     m_aktionen = std::make_unique<TAktionen>(*this);
+    m_verlauf = new TBuchverlauf(m_dokument, this);
+    m_buchung = std::make_unique<TBuchungsablauf>(m_dokument, *m_meldungen, m_einstellungen);
     m_journal = new JournalModel(m_dokument, m_einstellungen, this);
     auto *zentral = new QWidget(this);
     m_kopf = new TKopfzeile(m_dokument, zentral);
@@ -88,6 +96,8 @@ TfrmQorMain::TfrmQorMain(Meldungsdienst *meldungen, Dateidialogdienst *dateidial
     // Tab order: header fields, then the entry row; the journal is not reached by Tab.
     setTabOrder(m_kopf->LetztesFeld(), m_eingabe->ErstesFeld());
     lvListe->passeSpaltenAn();
+    for (QLineEdit *feld : zentral->findChildren<QLineEdit *>())
+        feld->installEventFilter(this);
 
     // The windows of the program, made once and then only shown and hidden.
     frmQorDruck = new TfrmQorDruck(m_dokument, m_einstellungen, *m_meldungen, *m_dateidialoge, *m_hilfe, nullptr, this);
@@ -124,6 +134,8 @@ void TfrmQorMain::verbinde()
         {TAktion::DatNeu, &TfrmQorMain::A_DatNeuExecute},
         {TAktion::DatNeuJahr, &TfrmQorMain::A_DatNeuJahrExecute},
         {TAktion::DatEinstellungen, &TfrmQorMain::A_DatEinstellungenExecute},
+        {TAktion::BuchRueckgaengig, &TfrmQorMain::A_BuchRueckgaengigExecute},
+        {TAktion::BuchWiederherstellen, &TfrmQorMain::A_BuchWiederherstellenExecute},
         {TAktion::BuchBearbeiten, &TfrmQorMain::A_BuchBearbeitenExecute},
         {TAktion::BuchLoeschen, &TfrmQorMain::A_BuchLoeschenExecute},
         {TAktion::TastImport, &TfrmQorMain::A_TastImportExecute},
@@ -143,6 +155,15 @@ void TfrmQorMain::verbinde()
         connect(m_aktionen->ZuletztGeoeffnetItems[i], &QAction::triggered, this,
                 [this, i] { ZuletztGeoeffnetClick(i); });
 
+    // F10 opens the menu bar, as on other desktops; in the account field it is a function key.
+    auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(m_aktionen->MenueDatei->menuAction()); });
+    connect(m_eingabe, &TEingabezeile::KontofeldBetreten, f10, [f10] { f10->setEnabled(false); });
+    connect(m_eingabe, &TEingabezeile::KontofeldVerlassen, f10, [f10] { f10->setEnabled(true); });
+
+    connect(m_verlauf, &TBuchverlauf::Gewechselt, this, &TfrmQorMain::ActionListUpdate);
+    connect(m_verlauf, &TBuchverlauf::Gewendet, this, &TfrmQorMain::nachWenden);
     connect(&m_dokument, &KassenbuchDokument::GeaendertGewechselt, this, &TfrmQorMain::ActionListUpdate);
     connect(&m_dokument, &KassenbuchDokument::BuchErsetzt, this, &TfrmQorMain::ActionListUpdate);
     connect(&m_dokument, &KassenbuchDokument::ZeileEingefuegt, this, &TfrmQorMain::ActionListUpdate);
@@ -310,4 +331,24 @@ void TfrmQorMain::ActionListUpdate()
     const bool buchung = p >= 0 && p < lvListe->Platzhalter();
     aktion(TAktion::BuchBearbeiten)->setEnabled(buchung);
     aktion(TAktion::BuchLoeschen)->setEnabled(buchung);
+    // A book open read-only is not changed here, so neither undone.
+    const bool schreibbar = !m_sperre.Schreibgeschuetzt();
+    aktion(TAktion::BuchRueckgaengig)->setEnabled(schreibbar && m_verlauf->KannRueckgaengig());
+    aktion(TAktion::BuchRueckgaengig)->setText(u'&' + m_verlauf->RueckgaengigText());
+    aktion(TAktion::BuchWiederherstellen)->setEnabled(schreibbar && m_verlauf->KannWiederherstellen());
+    aktion(TAktion::BuchWiederherstellen)->setText(u'&' + m_verlauf->WiederherstellenText());
+}
+
+bool TfrmQorMain::eventFilter(QObject *objekt, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const QKeyCombination taste = static_cast<QKeyEvent *>(event)->keyCombination();
+        if (taste == (Qt::CTRL | Qt::Key_Z) || taste == (Qt::CTRL | Qt::Key_Y) || taste == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z)) {
+            // Not taken by the field: the shortcut goes to the command (or, while that is
+            // disabled, to the field as a key).
+            event->ignore();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(objekt, event);
 }

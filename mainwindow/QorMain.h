@@ -17,6 +17,8 @@ class Hilfedienst;
 class JournalModel;
 class Meldungsdienst;
 class TAktionen;
+class TBuchungsablauf;
+class TBuchverlauf;
 class TEingabezeile;
 class TJournalAnsicht;
 class TKopfzeile;
@@ -72,6 +74,9 @@ public:
 
 protected:
     void setVisible(bool sichtbar) override;
+    // Strg+Z, Strg+Y and Strg+Umschalt+Z in a field reach the window's commands, which undo the
+    // field's typing first.
+    bool eventFilter(QObject *objekt, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -96,6 +101,11 @@ private:
     void A_DatNeuExecute();
     void A_DatNeuJahrExecute();
     void A_DatEinstellungenExecute();
+    // Undoes the typing of the focused field while it has some, else the last step of the book.
+    void A_BuchRueckgaengigExecute();
+    void A_BuchWiederherstellenExecute();
+    // After a step was taken back or made again: its row selected, the entry row as when moving.
+    void nachWenden(int zeile);
     void A_BuchBearbeitenExecute();
     void A_BuchLoeschenExecute();
     void A_TastImportExecute();
@@ -108,6 +118,8 @@ private:
     // Shows the program information window, modally.
     void A_HilfeInfoExecute();
     void speichere();
+    // The recent files, the lock and the caption after a save, and its message.
+    void nachSpeichern(const Kern::TDateiErgebnis &ergebnis);
     // A new book in the window: caption, an empty entry row, the name field to fill in first.
     void zeigeNeuesBuch();
     // Shows the settings dialog; after Ok applies what steers the window's own fields.
@@ -131,6 +143,8 @@ private:
     TBuchsperre m_sperre;
     bool m_angezeigt = false;
 
+    TBuchverlauf *m_verlauf;
+    std::unique_ptr<TBuchungsablauf> m_buchung;
     JournalModel *m_journal;
     TKopfzeile *m_kopf;
     TJournalAnsicht *lvListe;

@@ -4,49 +4,63 @@
 #include "mainwindow/QorMain.h"
 
 #include "core/Buchungsregeln.h"
+#include "mainwindow/Buchungsablauf.h"
+#include "mainwindow/Buchverlauf.h"
 #include "mainwindow/Meldungstexte.h"
 #include "mainwindow/Eingabezeile.h"
 #include "mainwindow/JournalAnsicht.h"
 #include "mainwindow/Kopfzeile.h"
+
+#include <QApplication>
+#include <QLineEdit>
 
 using namespace Kern;
 
 void TfrmQorMain::Buchen()
 {
     const int t = lvListe->Zeile();
-    const TKassenbuch &buch = m_dokument.Buch();
     const bool ersetzen = m_eingabe->BearbeitenModus() && t < lvListe->Platzhalter();
-    const TEingabe eingabe = m_eingabe->Eingabe();
-    const TVormonat vormonat = m_einstellungen.VormonatZulassen ? TVormonat::Zulassen
-                               : m_einstellungen.VormonatWarnen ? TVormonat::Warnen
-                               : m_einstellungen.VormonatAblehnen ? TVormonat::Ablehnen
-                                                                  : TVormonat::Zulassen;
-    const TBuchungspruefung pruefung = PruefeBuchung(buch, t, ersetzen, eingabe, buch.Jahr.toInt(), vormonat);
-
-    // A refused booking changes nothing; the fields keep what was typed. The earlier-month
-    // question lets it go on with Ja.
-    if (pruefung.Fehler != TBuchungsfehler::Keiner) {
-        const TBuchungsmeldung meldung = Buchungsmeldung(pruefung, buch.Waehrung);
-        const auto antwort = Melde(meldung.Meldung);
-        if (pruefung.Fehler == TBuchungsfehler::VormonatFrage) {
-            if (antwort != QMessageBox::Yes)
-                return;
-        } else {
-            if (meldung.FokusDatum)
-                m_eingabe->FokusDatum();
-            else
-                m_eingabe->FokusEinnahme();
-            return;
-        }
+    const TBuchungsausgang ausgang = m_buchung->Buche(t, ersetzen, m_eingabe->Eingabe());
+    switch (ausgang.Weiter) {
+    case TNachBuchung::Gebucht:
+        lvListe->WaehleZeile(ausgang.Auswahl);
+        m_eingabe->NachBuchung();
+        break;
+    case TNachBuchung::FokusDatum:
+        m_eingabe->FokusDatum();
+        break;
+    case TNachBuchung::FokusBetrag:
+        m_eingabe->FokusEinnahme();
+        break;
+    case TNachBuchung::Abgebrochen:
+        break;
     }
+}
 
-    if (!ersetzen)
-        m_dokument.SetLeerZeile(t);
-    m_dokument.SetZeile(t, Buchung(eingabe));
-    m_dokument.BestandUpdate(t);
-    // The next booking goes in after this one.
-    lvListe->WaehleZeile(std::min(t + 1, lvListe->Platzhalter()));
-    m_eingabe->NachBuchung();
+void TfrmQorMain::A_BuchRueckgaengigExecute()
+{
+    auto *feld = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    if (feld && feld->isUndoAvailable())
+        feld->undo();
+    else
+        m_verlauf->Rueckgaengig();
+}
+
+void TfrmQorMain::A_BuchWiederherstellenExecute()
+{
+    auto *feld = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    if (feld && feld->isRedoAvailable())
+        feld->redo();
+    else
+        m_verlauf->Wiederherstellen();
+}
+
+void TfrmQorMain::nachWenden(int zeile)
+{
+    if (zeile >= 0)
+        lvListe->WaehleZeile(std::min(zeile, lvListe->Platzhalter()));
+    m_kopf->ZeigeBuch();
+    m_eingabe->ResetEingabe();
 }
 
 void TfrmQorMain::A_BuchBearbeitenExecute()
@@ -63,15 +77,11 @@ void TfrmQorMain::A_BuchLoeschenExecute()
     }
     if (p >= lvListe->Platzhalter())
         return;
-    if (Melde(LoeschenFrage()) != QMessageBox::Yes)
+    const TBuchungsablauf::TLoeschen ausgang = m_buchung->Loesche(p);
+    if (ausgang == TBuchungsablauf::TLoeschen::Abgebrochen)
         return;
-    const TBestandspruefung pruefung = PruefeLoeschen(m_dokument.Buch(), p);
-    if (!pruefung.zulaessig()) {
-        Melde(LoeschenMeldung(pruefung, m_dokument.Buch().Waehrung));
-    } else {
-        m_dokument.Entferne(p);
+    if (ausgang == TBuchungsablauf::TLoeschen::Geloescht)
         lvListe->WaehleZeile(p);
-    }
     // Either way the entry row is emptied but for its date, which gets the focus.
     m_eingabe->NachBuchung();
 }
@@ -84,16 +94,10 @@ void TfrmQorMain::nedJahrExit()
 
 bool TfrmQorMain::anfangsbestandUebernehmen()
 {
-    const Betrag neu = m_kopf->Anfangsbestand();
-    const TBestandspruefung pruefung = PruefeAnfangsbestand(m_dokument.Buch(), neu);
-    if (!pruefung.zulaessig()) {
-        Melde(AnfangsbestandMeldung(pruefung));
-        m_kopf->FokusAnfangsbestand();
-        return false;
-    }
-    // Leaving the field always counts as a change, also with the same value.
-    m_dokument.SetzeAnfangsbestand(neu);
-    return true;
+    if (m_buchung->SetzeAnfangsbestand(m_kopf->Anfangsbestand()))
+        return true;
+    m_kopf->FokusAnfangsbestand();
+    return false;
 }
 
 bool TfrmQorMain::KopfUebernehmen()

@@ -144,9 +144,15 @@ void TfrmQorMain::speichere()
         Sanduhr sanduhr;
         ergebnis = m_dokument.Speichere();
     }
+    nachSpeichern(ergebnis);
+}
+
+void TfrmQorMain::nachSpeichern(const TDateiErgebnis &ergebnis)
+{
     if (ergebnis.Ok) {
         UpdateZuletztGeoeffnet(m_dokument.Buch().Ordner + m_dokument.Buch().Dateiname);
         m_sperre.Nachholen(m_dokument.Buch().Ordner + m_dokument.Buch().Dateiname);
+        setWindowTitle(Fenstertitel());
     }
     // A failure, or a note on a save that went through (no backup).
     if (!ergebnis.Meldung.isEmpty())
@@ -196,11 +202,16 @@ void TfrmQorMain::A_DatSpeichernUnterExecute()
 
     if (QFileInfo::exists(ziel) && Melde(UeberschreibenFrage(ziel)) != QMessageBox::Yes)
         return;
-    m_dokument.SetzeDatei(ordner, name);
-    // The lock follows the book to its new name; the book is an ordinary one again.
-    m_sperre.Uebernimm(std::move(*sperre));
-    speichere();
-    setWindowTitle(Fenstertitel());
+    TDateiErgebnis ergebnis;
+    {
+        Sanduhr sanduhr;
+        ergebnis = m_dokument.SpeichereUnter(ordner, name);
+    }
+    // Only a book written under its new name takes the name and the lock; it is an ordinary
+    // book again. A failed save leaves both as they were.
+    if (ergebnis.Ok)
+        m_sperre.Uebernimm(std::move(*sperre));
+    nachSpeichern(ergebnis);
 }
 
 void TfrmQorMain::A_DatNeuExecute()

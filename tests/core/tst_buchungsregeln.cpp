@@ -293,7 +293,6 @@ void TestBuchungsregeln::neuesJahr()
     QCOMPARE(buch.Nummerierung, 1);
     QCOMPARE(buch.Dateiname, UnbenanntDateiname);
     QVERIFY(!buch.Minuswarnung);
-    QVERIFY(buch.Geaendert);
 }
 
 void TestBuchungsregeln::starteKassenbuch_data()

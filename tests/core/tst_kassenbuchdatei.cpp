@@ -323,7 +323,7 @@ void TestKassenbuchDatei::schreibenUndWiederLesen()
                            QStringLiteral("Verkauf; bar;")});
     buch.Buchungen.append({false, 5000, 0, {}, QStringLiteral("06.01."), {}});
     BestandUpdate(buch, 0);
-    QVERIFY(buch.Geaendert);
+    buch.Geaendert = true;
 
     const QString erste = pfad(QStringLiteral("erste.qor"));
     QVERIFY(Speichere(buch, erste).Ok);
@@ -499,6 +499,7 @@ void TestKassenbuchDatei::speichernMisslingt()
     TKassenbuch buch;
     buch.Buchungen.resize(100, {true, 10000, 0, {}, QStringLiteral("01.01."), QStringLiteral("x")});
     BestandUpdate(buch, 0);
+    buch.Geaendert = true;
 
     TDateiErgebnis ergebnis;
     if (platteVoll) {

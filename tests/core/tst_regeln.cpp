@@ -171,7 +171,8 @@ private slots:
                                                   "3|2.000.000,00|||1.999.988,26|03.01.|"}));
         buch.Geaendert = false;
         QVERIFY(BestandUpdate(buch, 1));
-        QVERIFY(buch.Geaendert);
+        // Only computed: the change mark is the document's.
+        QVERIFY(!buch.Geaendert);
     }
 
     void nummern_data()

@@ -26,13 +26,15 @@ using namespace Kern;
 
 namespace {
 
-TBuchung Buchung(const QString &einnahmen, const QString &ausgaben)
+TEingabe Buchung(const QString &einnahmen, const QString &ausgaben)
 {
-    TBuchung b;
-    b.Einnahme = !einnahmen.isEmpty();
-    b.Wert = StrToBetrag(b.Einnahme ? einnahmen : ausgaben);
+    TEingabe b;
+    if (!einnahmen.isEmpty())
+        b.Einnahme = StrToBetrag(einnahmen);
+    else
+        b.Ausgabe = StrToBetrag(ausgaben);
     b.Konto = QStringLiteral("4711");
-    b.Datum = QStringLiteral("02.01.");
+    b.Datum = QStringLiteral("02.01");
     b.Text = QStringLiteral("Bürobedarf");
     return b;
 }
@@ -50,10 +52,12 @@ struct Fixture
 
     explicit Fixture(bool minusbestand = false)
     {
-        dokument.SetLeerZeile(0);
-        dokument.SetZeile(0, Buchung(QStringLiteral("10,00"), QString()));
-        dokument.SetLeerZeile(1);
-        dokument.SetZeile(1, Buchung(QString(), minusbestand ? QStringLiteral("15,00") : QStringLiteral("5,00")));
+        // Booked with the minus warning off, so that the balance may go below zero.
+        dokument.SetzeMinuswarnung(false);
+        dokument.Buche(0, false, Buchung(QStringLiteral("10,00"), QString()), TVormonat::Zulassen);
+        dokument.Buche(1, false, Buchung(QString(), minusbestand ? QStringLiteral("15,00") : QStringLiteral("5,00")),
+                       TVormonat::Zulassen);
+        dokument.SetzeMinuswarnung(true);
         setze({QStringLiteral("EUR"), QStringLiteral("1000"), QStringLiteral("Kassenabrechnung"), 1});
     }
 
@@ -63,7 +67,6 @@ struct Fixture
     void setze(const TDateieinstellungen &werte)
     {
         dokument.SetzeDateieinstellungen(werte);
-        dokument.BestandUpdate(0);
         dokument.SetzeDatei(ablage.path() + u'/', QStringLiteral("buch.qor"));
         QVERIFY(dokument.Speichere().Ok);
     }

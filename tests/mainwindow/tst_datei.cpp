@@ -271,6 +271,7 @@ void TestDatei::speichernFehlgeschlagen()
     w.buche(QStringLiteral("06.03"), QStringLiteral("5"), QString());
     const QString ziel = pfad("fehlt/x.qor");
     w.dateidialoge.Antworten << ziel;
+    const QString titel = w->windowTitle();
     w.aktion("A_DatSpeichernUnter")->trigger();
     QCOMPARE(w.meldungen.Titel(), QStringList{"Speichern"});
     const TMeldung &m = w.meldungen.Meldungen.first();
@@ -279,14 +280,17 @@ void TestDatei::speichernFehlgeschlagen()
     QVERIFY2(m.Text.startsWith(QStringLiteral("Die Datei ") + ziel + QStringLiteral(" kann nicht geschrieben werden.\r\n\r\n")),
              qPrintable(m.Text));
     QVERIFY(w.buch().Geaendert);
-    QCOMPARE(w->windowTitle(), QStringLiteral("Qorvik 12.0  -  x.qor"));
+    // The book keeps its name, which was never written.
+    QCOMPARE(w.buch().Dateiname, UnbenanntDateiname);
+    QCOMPARE(w->windowTitle(), titel);
     QCOMPARE(w->Einstellungen().ZuletztGeoeffnet[0], QStringLiteral("/vorher.qor"));
 
-    // The save question with Ja and a failed save does not let the command go on.
+    // The save question with Ja asks for a name again; cancelled, the command does not go on.
     w.meldungen.Antworten << QMessageBox::Yes;
     w.aktion("A_DatBeenden")->trigger();
     QVERIFY(w->isVisible());
-    QCOMPARE(w.meldungen.Titel(), (QStringList{"Speichern", "Speichern", "Speichern"}));
+    QCOMPARE(w.meldungen.Titel(), (QStringList{"Speichern", "Speichern"}));
+    QCOMPARE(w.dateidialoge.Aufrufe.size(), 2);
 }
 
 void TestDatei::ordnerOhneSchreibrechtSpeichertAnOrt()

@@ -533,13 +533,10 @@ void TestEingabe::kontofeldVerlassenWaehrendMeldung()
     w.show();
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    TBuchung buchung;
-    buchung.Einnahme = true;
-    buchung.Wert = 50000;
-    buchung.Datum = QStringLiteral("02.01.");
-    w.Dokument().SetLeerZeile(0);
-    w.Dokument().SetZeile(0, buchung);
-    w.Dokument().BestandUpdate(0);
+    TEingabe buchung;
+    buchung.Einnahme = 50000;
+    buchung.Datum = QStringLiteral("02.01");
+    QCOMPARE(w.Dokument().Buche(0, false, buchung, TVormonat::Zulassen).Fehler, TBuchungsfehler::Keiner);
     w.findChild<TJournalAnsicht *>(QStringLiteral("lvListe"))->WaehleZeile(0);
     auto *numKonto = w.findChild<TNumberEdit *>(QStringLiteral("numKonto"));
     auto *ediText = w.findChild<TEingabefeld *>(QStringLiteral("ediText"));
