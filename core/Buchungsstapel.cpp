@@ -286,16 +286,12 @@ TStapelhinweise Stapelhinweise(const TKassenbuch &buch, int von, int bis)
 QString StapelhinweisText(const TStapelhinweise &hinweise)
 {
     QStringList saetze;
-    if (hinweise.OhneBetrag == 1)
-        saetze << QStringLiteral("1 Buchung ohne Betrag wurde nicht exportiert.");
-    else if (hinweise.OhneBetrag > 1)
+    if (hinweise.OhneBetrag > 0)
         saetze << QStringLiteral("%1 Buchungen ohne Betrag wurden nicht exportiert.").arg(hinweise.OhneBetrag);
-    const QString konto = QStringLiteral("kein Konto oder eines, das nicht nur aus Ziffern besteht; DATEV verlangt "
-                                         "für jede Buchung ein Gegenkonto.");
-    if (hinweise.OhneKonto == 1)
-        saetze << QStringLiteral("1 Buchung hat ") + konto;
-    else if (hinweise.OhneKonto > 1)
-        saetze << QStringLiteral("%1 Buchungen haben ").arg(hinweise.OhneKonto) + konto;
+    if (hinweise.OhneKonto > 0)
+        saetze << QStringLiteral("%1 Buchungen haben kein Konto oder eines, das nicht nur aus Ziffern besteht; "
+                                 "DATEV verlangt für jede Buchung ein Gegenkonto.")
+                      .arg(hinweise.OhneKonto);
     return saetze.join(QStringLiteral("\r\n"));
 }
 

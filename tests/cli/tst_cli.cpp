@@ -541,7 +541,7 @@ void TestCli::buchungsstapel()
     QCOMPARE(QString::fromUtf8(lauf.aus), datei + u'\n');
     // The second booking has no account.
     QCOMPARE(QString::fromUtf8(lauf.fehler),
-             u"1 Buchung hat kein Konto oder eines, das nicht nur aus Ziffern besteht; DATEV verlangt für jede "
+             u"1 Buchungen haben kein Konto oder eines, das nicht nur aus Ziffern besteht; DATEV verlangt für jede "
              u"Buchung ein Gegenkonto.\n"_qs);
     const QByteArray geschrieben = LiesDatei(datei);
     QVERIFY2(geschrieben.startsWith("\"EXTF\";700;21;\"Buchungsstapel\";13;20240130140440000;;\"\";\"\";\"\";29098;55003;"

@@ -314,7 +314,7 @@ void TestBuchungsstapel::hinweistext_data()
     QTest::newRow("both") << 2 << 3
                           << "2 Buchungen ohne Betrag wurden nicht exportiert.\r\n3 Buchungen haben " + konto;
     QTest::newRow("one each") << 1 << 1
-                              << "1 Buchung ohne Betrag wurde nicht exportiert.\r\n1 Buchung hat " + konto;
+                              << "1 Buchungen ohne Betrag wurden nicht exportiert.\r\n1 Buchungen haben " + konto;
     QTest::newRow("accounts only") << 0 << 4 << "4 Buchungen haben " + konto;
 }
 

@@ -384,7 +384,7 @@ void TestQorExport::stapelmeldungen_data()
     QTest::addColumn<bool>("geschrieben");
     QTest::newRow("what DATEV will not take, after writing")
         << "EUR" << QMessageBox::Information
-        << u"1 Buchung ohne Betrag wurde nicht exportiert.\r\n2 Buchungen haben kein Konto oder eines, das nicht nur "
+        << u"1 Buchungen ohne Betrag wurden nicht exportiert.\r\n2 Buchungen haben kein Konto oder eines, das nicht nur "
            u"aus Ziffern besteht; DATEV verlangt für jede Buchung ein Gegenkonto."_qs
         << true;
     QTest::newRow("a currency that is no code, refused")
