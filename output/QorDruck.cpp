@@ -199,6 +199,8 @@ TKassendruckOptionen TfrmQorDruck::optionen() const
     TKassendruckOptionen o;
     o.Tagesbestand = cbTagesbestand->isChecked();
     o.Druckdatum = cbDruckDatum->isChecked();
+    const TKassenbuch &buch = m_dokument.Buch();
+    o.Protokollpruefsumme = Protokollpruefsumme(buch.Ordner + buch.Dateiname);
     return o;
 }
 
