@@ -54,6 +54,8 @@ const TAktionsdaten Aktionsdaten[] = {
     {"A_BuchBearbeiten", "Bearbeiten", " Buchung bearbeiten ", TBild::Bearbeiten, {}, "BuchungBearbeiten"},
     {"A_BuchLoeschen", "Löschen", " Buchung löschen ", TBild::Loeschen, {}, "BuchungLoeschen"},
     {"A_BuchKonteninfo", "Konteninfo...", "Konteninfo", TBild::Konteninfo, {}, "BuchungKonteninfo"},
+    {"A_BuchProtokoll", "Änderungsprotokoll...", " Änderungsprotokoll anzeigen ", TBild::Info, {},
+     "Aenderungsprotokoll"},
     {"A_TastBearbeiten", "Bearbeiten...", " Tastenbelegung bearbeiten ", TBild::TastBearbeiten, {},
      "TastenbelegungBearbeiten"},
     {"A_TastImport", "Importieren...", " Tastenbelegung laden ", TBild::Oeffnen, {}, "TastenbelegungImportieren"},
@@ -127,7 +129,8 @@ void TAktionen::erstelleMenues()
            a(TAktion::DatNeuJahr), nullptr, a(TAktion::DatDruck), a(TAktion::DatExportieren), nullptr,
            a(TAktion::DatEinstellungen), nullptr, a(TAktion::DatBeenden)});
     menue(leiste->addMenu(QStringLiteral("Buchung")), "menBuch",
-          {a(TAktion::BuchBearbeiten), nullptr, a(TAktion::BuchLoeschen), nullptr, a(TAktion::BuchKonteninfo)});
+          {a(TAktion::BuchBearbeiten), nullptr, a(TAktion::BuchLoeschen), nullptr, a(TAktion::BuchKonteninfo),
+           a(TAktion::BuchProtokoll)});
     menue(leiste->addMenu(QStringLiteral("Tastenbelegung")), "menTast",
           {a(TAktion::TastBearbeiten), a(TAktion::TastImport)});
     menue(leiste->addMenu(QStringLiteral("Hilfe")), "menHilf", {a(TAktion::HilfeInhalt), a(TAktion::HilfeInfo)});

@@ -26,6 +26,7 @@ enum class TAktion {
     BuchBearbeiten,
     BuchLoeschen,
     BuchKonteninfo,
+    BuchProtokoll,
     TastBearbeiten,
     TastImport,
     HilfeInhalt,

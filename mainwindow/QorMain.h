@@ -24,6 +24,7 @@ class TfrmQorDruck;
 class TfrmQorEinstell;
 class TfrmQorExport;
 class TfrmQorKonteninfo;
+class TfrmQorProtokoll;
 class TfrmQorFtasten;
 class TfrmQorTextauswahl;
 class TfrmInfo;
@@ -139,6 +140,7 @@ private:
     TfrmQorEinstell *frmQorEinstell;
     TfrmInfo *frmInfo;
     TfrmQorKonteninfo *frmQorKonteninfo;
+    TfrmQorProtokoll *frmQorProtokoll;
     TfrmQorFtasten *frmQorFtasten;
     TfrmQorTextauswahl *frmQorTextauswahl;
 };

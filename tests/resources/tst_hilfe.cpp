@@ -97,7 +97,7 @@ private slots:
         for (const char *anker : {"DateiOeffnen", "DateiSpeichern", "DateiNeu", "DateiNeuesJahr", "DateiBeenden",
                                   "DateiDrucken", "DateiExportieren", "DateiEinstellungen", "BuchungBearbeiten",
                                   "BuchungLoeschen", "BuchungKonteninfo", "TastenbelegungBearbeiten",
-                                  "TastenbelegungImportieren"})
+                                  "TastenbelegungImportieren", "Aenderungsprotokoll"})
             QTest::newRow(anker) << QString::fromLatin1(anker);
     }
 
@@ -130,6 +130,7 @@ private slots:
             {"A_BuchBearbeiten", TAktion::BuchBearbeiten, "BuchungBearbeiten"},
             {"A_BuchLoeschen", TAktion::BuchLoeschen, "BuchungLoeschen"},
             {"A_BuchKonteninfo", TAktion::BuchKonteninfo, "BuchungKonteninfo"},
+            {"A_BuchProtokoll", TAktion::BuchProtokoll, "Aenderungsprotokoll"},
             {"A_TastBearbeiten", TAktion::TastBearbeiten, "TastenbelegungBearbeiten"},
             {"A_TastImport", TAktion::TastImport, "TastenbelegungImportieren"},
             {"A_HilfeInhalt", TAktion::HilfeInhalt, ""},
