@@ -39,6 +39,7 @@ int main(int argc, char *argv[])
     TKassendruckOptionen optionen;
     optionen.Tagesbestand = ja(4);
     optionen.Druckdatum = ja(5);
+    optionen.Protokollpruefsumme = Protokollpruefsumme(argumente.at(0));
 
     KassenbuchDokument dokument;
     int generation = 0;

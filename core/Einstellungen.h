@@ -20,6 +20,9 @@ struct TEinstellungen
     int FensterKonteninfoVonLinks = 40;
     int FensterKonteninfoVonOben = 40;
     int FensterKonteninfoHoehe = 580;
+    int FensterProtokollVonLinks = 60;
+    int FensterProtokollVonOben = 60;
+    int FensterProtokollHoehe = 520;
     int FensterTextauswahlVonLinks = 40;
     int FensterTextauswahlVonOben = 40;
     // Optionen

@@ -59,6 +59,8 @@ const TAktionsdaten Aktionsdaten[] = {
     {"A_BuchLoeschen", "&Löschen", " Buchung löschen ", TBild::Loeschen, {}, "BuchungLoeschen"},
     {"A_BuchKonteninfo", "&Konteninfo...", "Konteninfo", TBild::Konteninfo, {}, "BuchungKonteninfo"},
     {"A_BuchKassensturz", "Kassen&sturz...", " Kassensturz ", TBild::Kassensturz, Qt::CTRL | Qt::Key_K, "Kassensturz"},
+    {"A_BuchProtokoll", "Änderungs&protokoll...", " Änderungsprotokoll anzeigen ", TBild::Info, {},
+     "Aenderungsprotokoll"},
     {"A_TastBearbeiten", "&Bearbeiten...", " Tastenbelegung bearbeiten ", TBild::TastBearbeiten, {},
      "TastenbelegungBearbeiten"},
     {"A_TastImport", "&Importieren...", " Tastenbelegung laden ", TBild::Oeffnen, {}, "TastenbelegungImportieren"},
@@ -138,7 +140,8 @@ void TAktionen::erstelleMenues()
            a(TAktion::DatEinstellungen), nullptr, a(TAktion::DatBeenden)});
     menue(leiste->addMenu(QStringLiteral("&Buchung")), "menBuch",
           {a(TAktion::BuchRueckgaengig), a(TAktion::BuchWiederherstellen), nullptr, a(TAktion::BuchBearbeiten), nullptr, a(TAktion::BuchLoeschen), nullptr, a(TAktion::BuchKonteninfo),
-           a(TAktion::BuchKassensturz)});
+           a(TAktion::BuchKassensturz),
+           a(TAktion::BuchProtokoll)});
     menue(leiste->addMenu(QStringLiteral("&Tastenbelegung")), "menTast",
           {a(TAktion::TastBearbeiten), a(TAktion::TastImport)});
     menue(leiste->addMenu(QStringLiteral("&Hilfe")), "menHilf", {a(TAktion::HilfeInhalt), a(TAktion::HilfeInfo)});

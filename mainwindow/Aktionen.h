@@ -29,6 +29,7 @@ enum class TAktion {
     BuchLoeschen,
     BuchKonteninfo,
     BuchKassensturz,
+    BuchProtokoll,
     TastBearbeiten,
     TastImport,
     HilfeInhalt,

@@ -1,5 +1,6 @@
 #include "mainwindow/QorMain.h"
 
+#include "core/Aenderungsprotokoll.h"
 #include "core/Fensterlage.h"
 #include "core/Programmordner.h"
 #include "dialogs/Bilder.h"
@@ -14,6 +15,7 @@
 #include "output/QorDruck.h"
 #include "output/QorExport.h"
 #include "output/QorKonteninfo.h"
+#include "output/QorProtokoll.h"
 #include "mainwindow/Aktionen.h"
 #include "mainwindow/Buchungsablauf.h"
 #include "mainwindow/Buchverlauf.h"
@@ -107,6 +109,7 @@ TfrmQorMain::TfrmQorMain(Meldungsdienst *meldungen, Dateidialogdienst *dateidial
     frmQorKonteninfo =
         new TfrmQorKonteninfo(m_dokument, m_einstellungen, *m_meldungen, *m_dateidialoge, *m_hilfe, nullptr, this);
     frmQorKonteninfo->SetzeJournalauswahl([this] { return lvListe->AusgewaehlteZeile(); });
+    frmQorProtokoll = new TfrmQorProtokoll(m_einstellungen, *m_meldungen, *m_dateidialoge, *m_hilfe, nullptr, this);
     frmQorFtasten = new TfrmQorFtasten(m_dokument, *m_meldungen, *m_hilfe, this);
     frmQorTextauswahl = new TfrmQorTextauswahl(m_einstellungen, this);
 
@@ -149,6 +152,13 @@ void TfrmQorMain::verbinde()
     for (const auto &[a, befehl] : befehle)
         connect(aktion(a), &QAction::triggered, this, befehl);
     connect(aktion(TAktion::DatBeenden), &QAction::triggered, this, &QWidget::close);
+    // The open book's protocol; opened on a booking, that booking's entries.
+    connect(aktion(TAktion::BuchProtokoll), &QAction::triggered, this, [this] {
+        const TKassenbuch &buch = m_dokument.Buch();
+        const int p = lvListe->AusgewaehlteZeile();
+        const bool buchung = p >= 0 && p < lvListe->Platzhalter();
+        frmQorProtokoll->Zeige(buch.Ordner + buch.Dateiname, buchung ? int(ProtokollBuchung(buch, p).Nr) : 0);
+    });
     connect(aktion(TAktion::HilfeInhalt), &QAction::triggered, this,
             [this] { m_hilfe->zeige(TAktionen::Hilfethema(TAktion::HilfeInhalt)); });
     for (int i = 0; i < AnzahlZuletztGeoeffnet; ++i)
@@ -284,6 +294,8 @@ bool TfrmQorMain::FormCloseQuery()
     m_einstellungen.FensterMainHoehe = height();
     if (frmQorKonteninfo->isVisible())
         frmQorKonteninfo->SpeichereFensterposition();
+    if (frmQorProtokoll->isVisible())
+        frmQorProtokoll->SpeichereFensterposition();
     m_einstellungen.ZuletztOffen = m_dokument.Buch().Ordner + m_dokument.Buch().Dateiname;
     return SpeichernCheck();
 }

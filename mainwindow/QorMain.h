@@ -26,6 +26,7 @@ class TfrmQorDruck;
 class TfrmQorEinstell;
 class TfrmQorExport;
 class TfrmQorKonteninfo;
+class TfrmQorProtokoll;
 class TfrmQorFtasten;
 class TfrmQorTextauswahl;
 class TfrmInfo;
@@ -155,6 +156,7 @@ private:
     TfrmQorEinstell *frmQorEinstell;
     TfrmInfo *frmInfo;
     TfrmQorKonteninfo *frmQorKonteninfo;
+    TfrmQorProtokoll *frmQorProtokoll;
     TfrmQorFtasten *frmQorFtasten;
     TfrmQorTextauswahl *frmQorTextauswahl;
 };

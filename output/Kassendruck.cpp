@@ -1,5 +1,6 @@
 #include "output/Kassendruck.h"
 
+#include "core/Aenderungsprotokoll.h"
 #include "core/Ausgabezeile.h"
 #include "core/Dateischreiber.h"
 #include "core/Uhr.h"
@@ -80,6 +81,10 @@ void Seitenkopf(Druckseite &seite, const TKassenbuch &buch, int monat, int seite
     DruckText(seite, 127, 26, AusMitte, 10, QStringLiteral("Konto"));
     DruckText(seite, 137, 26, AusLinks, 10, QStringLiteral("Text"));
     DruckLinie(seite, Links, 30.5, Rechts, 30.5, 0.2);
+    // Below the tallest page (40 rows and the totals box end at 279 mm), inside an A4 sheet.
+    if (!optionen.Protokollpruefsumme.isEmpty())
+        DruckText(seite, Links, 285, AusLinks, 8,
+                  QStringLiteral("Protokoll-Prüfsumme: ") + optionen.Protokollpruefsumme);
 }
 
 } // namespace
@@ -164,6 +169,16 @@ QList<int> MonateMitBuchungen(const TKassenbuch &buch, int von, int bis)
     }
     std::sort(monate.begin(), monate.end());
     return monate;
+}
+
+QString Protokollpruefsumme(const QString &buchpfad)
+{
+    if (buchpfad.isEmpty())
+        return QString();
+    const TProtokollpruefung pruefung = PruefeProtokoll(buchpfad);
+    if (pruefung.Eintraege.isEmpty())
+        return QString();
+    return QString::fromLatin1(pruefung.LetzterEintrag.left(16));
 }
 
 QString MonatsPdfName(const TKassenbuch &buch, int monat)

@@ -17,7 +17,14 @@ struct TKassendruckOptionen
 {
     bool Tagesbestand = false; // the balance only on the last booking of each day
     bool Druckdatum = false;   // "Druckdatum: " and today's date in the page header
+    // Printed at the foot of every page, so that paper anchors the change protocol's chain;
+    // empty for a book without a protocol.
+    QString Protokollpruefsumme;
 };
+
+// The first 16 hex digits of the SHA-256 of the last entry of the book's change protocol, as the
+// printout's footer shows them; empty when the book has no protocol or it cannot be read.
+QString Protokollpruefsumme(const QString &buchpfad);
 
 enum class TDruckergebnis { Leer, Gedruckt, Fehler };
 

@@ -200,6 +200,8 @@ TKassendruckOptionen TfrmQorDruck::optionen() const
     TKassendruckOptionen o;
     o.Tagesbestand = cbTagesbestand->isChecked();
     o.Druckdatum = cbDruckDatum->isChecked();
+    const TKassenbuch &buch = m_dokument.Buch();
+    o.Protokollpruefsumme = Protokollpruefsumme(buch.Ordner + buch.Dateiname);
     return o;
 }
 
@@ -216,10 +218,11 @@ void TfrmQorDruck::btnDruckenClick()
     const TKassenbuch &buch = m_dokument.Buch();
     {
         const Sanduhr sanduhr;
+        const TKassendruckOptionen o = optionen();
         for (int monat = seVon->value(); monat <= seBis->value(); ++monat) {
             const auto seite =
                 m_drucker->Auftrag(buch.Ueberschrift + QStringLiteral(" - ") + MonatsName(monat) + u' ' + buch.Jahr);
-            if (DruckeMonat(*seite, buch, monat, optionen()) == TDruckergebnis::Fehler) {
+            if (DruckeMonat(*seite, buch, monat, o) == TDruckergebnis::Fehler) {
                 m_meldungen.zeige(Fehlermeldung(QStringLiteral("Drucken"), seite->Fehler()));
                 return;
             }

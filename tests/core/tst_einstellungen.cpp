@@ -98,7 +98,8 @@ private slots:
         QStringList erwartet{
             "Position/FensterMainVonLinks", "Position/FensterMainVonOben", "Position/FensterMainHoehe",
             "Position/FensterKonteninfoVonLinks", "Position/FensterKonteninfoVonOben",
-            "Position/FensterKonteninfoHoehe", "Position/FensterTextauswahlVonLinks",
+            "Position/FensterKonteninfoHoehe", "Position/FensterProtokollVonLinks", "Position/FensterProtokollVonOben",
+            "Position/FensterProtokollHoehe", "Position/FensterTextauswahlVonLinks",
             "Position/FensterTextauswahlVonOben", "Optionen/Tagesbestand", "Optionen/Druckdatum",
             "Optionen/DruckdatumKontenInfo", "Optionen/MitKomma", "Optionen/ZeilenFarbig", "Optionen/ZuletztOffen",
             "Optionen/LetzteLaden", "Optionen/ZuletztGeoeffnetLoeschen", "Optionen/StartOrdner",

@@ -3,6 +3,7 @@
 
 #include "support/Aufzeichnungsseite.h"
 #include "support/DeutschesDatum.h"
+#include "support/Protokollbuch.h"
 #include "support/Testbuch.h"
 
 #include "core/Uhr.h"
@@ -63,6 +64,7 @@ private slots:
     void druckdatum();
     void pdfGelesen();
     void pdfDateien();
+    void protokollpruefsumme();
 };
 
 void TestKassendruck::initTestCase()
@@ -347,6 +349,37 @@ void TestKassendruck::pdfDateien()
                  QStringLiteral("Die Datei %1/Kasse 2024-03.pdf kann nicht geschrieben werden.\r\n\r\n").arg(fehlt)),
              qPrintable(fehler.Meldung));
     QVERIFY(fehler.Dateien.isEmpty());
+}
+
+void TestKassendruck::protokollpruefsumme()
+{
+    // The footer of every page carries the start of the hash of the protocol's last line.
+    const Protokollbuch buch;
+    const QByteArray letzteZeile = LiesDatei(buch.protokoll).chopped(1).split('\n').last();
+    const QString pruefsumme = QString::fromLatin1(Sha256Hex(letzteZeile).left(16));
+    QCOMPARE(Protokollpruefsumme(buch.buch), pruefsumme);
+
+    TKassendruckOptionen optionen;
+    optionen.Protokollpruefsumme = pruefsumme;
+    Aufzeichnungsseite seite;
+    DruckeMonat(seite, Testbuch(Buchungszeilen(41, 1)), 1, optionen);
+    QCOMPARE(seite.Seiten(), 2);
+    for (int n = 1; n <= 2; ++n) {
+        QStringList fuss;
+        for (const TDruckaufruf &a : seite.Seitenaufrufe(n))
+            if (a.art == TDruckaufruf::Text && a.text.startsWith(QStringLiteral("Protokoll-")))
+                fuss << Beschreibe(a);
+        QCOMPARE(fuss, QStringList{u"Text 18,285 0 8pt Protokoll-Prüfsumme: "_qs + pruefsumme});
+    }
+
+    // A book without a protocol, and one never saved, print no footer.
+    const QString ohne = buch.ordner.filePath(QStringLiteral("Ohne.qor"));
+    SchreibeDatei(ohne, buch.nachher);
+    QCOMPARE(Protokollpruefsumme(ohne), QString());
+    QCOMPARE(Protokollpruefsumme(buch.ordner.filePath(QStringLiteral("Unbenannt.qor"))), QString());
+    Aufzeichnungsseite ohneFuss;
+    DruckeMonat(ohneFuss, Testbuch(Buchungszeilen(1, 1)), 1, {});
+    QVERIFY(ohneFuss.Texte().filter(QStringLiteral("Protokoll-")).isEmpty());
 }
 
 QTEST_MAIN(TestKassendruck)

@@ -3,11 +3,13 @@
 
 #include "support/Aufzeichnungsseite.h"
 #include "support/Tabrunde.h"
+#include "support/Protokollbuch.h"
 #include "support/Testbuch.h"
 #include "support/Testdateien.h"
 #include "support/Testdienste.h"
 
 #include "core/Einstellungen.h"
+#include "output/Kassendruck.h"
 #include "output/QorDruck.h"
 
 #include <QCheckBox>
@@ -35,6 +37,7 @@ private slots:
     void optionen();
     void druckenJeMonat();
     void druckfehler();
+    void protokollpruefsumme();
     void pdf();
     void pdfErsetzen_data();
     void pdfErsetzen();
@@ -174,6 +177,23 @@ void TestQorDruck::druckenJeMonat()
     QVERIFY(m_drucker->Auftraege.at(1)->Texte().contains(QStringLiteral("Seite: 2")));
     QVERIFY(!m_drucker->Auftraege.at(1)->Texte().join(u'|').contains(QStringLiteral("Druckdatum")));
     QCOMPARE(m_drucker->Titel.value(0), u"Kassenabrechnung - März 2024"_qs);
+    // A book without a change protocol has no checksum to print.
+    QVERIFY(!m_drucker->Auftraege.at(0)->Texte().join(u'|').contains(QStringLiteral("Protokoll-")));
+}
+
+void TestQorDruck::protokollpruefsumme()
+{
+    // A book with a change protocol: every job carries its checksum.
+    const Protokollbuch buch;
+    m_dokument->Neu(QString(), QString());
+    QVERIFY(m_dokument->Oeffne(buch.buch, QString()).Ok);
+    const QString fuss = u"Protokoll-Prüfsumme: "_qs + Protokollpruefsumme(buch.buch);
+    QCOMPARE(fuss.size(), 21 + 16);
+    zeige();
+    QTest::keyClick(m_dialog.get(), Qt::Key_Return);
+    QCOMPARE(m_drucker->Auftraege.size(), 2);
+    for (const auto &auftrag : std::as_const(m_drucker->Auftraege))
+        QVERIFY(auftrag->Texte().contains(fuss));
 }
 
 void TestQorDruck::druckfehler()

@@ -97,7 +97,7 @@ private slots:
         for (const char *anker : {"DateiOeffnen", "DateiSpeichern", "DateiNeu", "DateiNeuesJahr", "DateiBeenden",
                                   "DateiDrucken", "DateiExportieren", "DateiEinstellungen", "BuchungBearbeiten",
                                   "BuchungLoeschen", "BuchungKonteninfo", "Kassensturz", "TastenbelegungBearbeiten",
-                                  "TastenbelegungImportieren"})
+                                  "TastenbelegungImportieren", "Aenderungsprotokoll"})
             QTest::newRow(anker) << QString::fromLatin1(anker);
     }
 
@@ -131,6 +131,7 @@ private slots:
             {"A_BuchLoeschen", TAktion::BuchLoeschen, "BuchungLoeschen"},
             {"A_BuchKonteninfo", TAktion::BuchKonteninfo, "BuchungKonteninfo"},
             {"A_BuchKassensturz", TAktion::BuchKassensturz, "Kassensturz"},
+            {"A_BuchProtokoll", TAktion::BuchProtokoll, "Aenderungsprotokoll"},
             {"A_TastBearbeiten", TAktion::TastBearbeiten, "TastenbelegungBearbeiten"},
             {"A_TastImport", TAktion::TastImport, "TastenbelegungImportieren"},
             {"A_HilfeInhalt", TAktion::HilfeInhalt, ""},
