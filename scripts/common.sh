@@ -6,7 +6,8 @@ BUILD="$ROOT/build"
 
 PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
           qt6-qpa-plugins libgl-dev libbenchmark-dev poppler-utils fonts-dejavu-core
-          qt6-svg-dev libqt6svg6 rapidjson-dev fonts-liberation2)
+          qt6-svg-dev libqt6svg6 rapidjson-dev fonts-liberation2
+          xvfb openbox xdotool)
 
 # Installs those of the given Debian packages that are missing.
 install_packages() {
