@@ -13,8 +13,8 @@ namespace Kern {
 
 // One booking. The journal shows its amount in the income or the expense column and its running
 // balance, written when shown (EinnahmenText, AusgabenText, BestandText); its number follows from
-// its position (NrText). Held as numbers, a booking takes a few dozen bytes, so that books of
-// several years stay small.
+// its position (NrText). Amount and balance are held as numbers; account, date and text as the
+// texts read.
 struct TBuchung
 {
     bool Einnahme = false; // an income, else an expense

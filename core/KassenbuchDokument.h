@@ -1,7 +1,8 @@
 #pragma once
-// The one open cash book and every change made to it. Windows, the command line, tests and
-// benchmarks read the book here and change it only through these operations; each change is
-// announced, so that the journal and the windows follow it.
+// The one open cash book and every change made to it. Windows, tests and benchmarks read the book
+// here and change it only through these operations; each change is announced, so that the journal
+// and the windows follow it. (The command line changes no book: it reads and writes book files
+// with the file functions of core.)
 
 #include "core/Buchschritt.h"
 #include "core/Buchungsregeln.h"

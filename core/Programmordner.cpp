@@ -8,17 +8,34 @@
 
 namespace Kern {
 
-QString Programmordner()
+namespace {
+
+// The folder with symbolic links resolved, so that /bin and /usr/bin are found the same.
+QString Echt(const QString &ordner)
 {
-    const QString eigener = MitSchraegstrich(QCoreApplication::applicationDirPath());
+    const QString echt = QFileInfo(ordner).canonicalFilePath();
+    return echt.isEmpty() ? QDir::cleanPath(ordner) : echt;
+}
+
+} // namespace
+
+QString Programmordner(const QString &eigener, const QString &programmordner, const QString &datenordner)
+{
+    const QString mitSchraegstrich = MitSchraegstrich(eigener);
     const auto hatDaten = [](const QString &ordner) {
         return QFileInfo::exists(ordner + QStringLiteral("Standard.tas"))
                || QFileInfo::exists(ordner + QStringLiteral("Hilfe"));
     };
-    if (hatDaten(eigener))
-        return eigener;
-    const QString installiert = MitSchraegstrich(QStringLiteral(QORVIK_DATADIR));
-    return hatDaten(installiert) ? installiert : eigener;
+    if (hatDaten(mitSchraegstrich) || Echt(eigener) != Echt(programmordner))
+        return mitSchraegstrich;
+    const QString installiert = MitSchraegstrich(datenordner);
+    return hatDaten(installiert) ? installiert : mitSchraegstrich;
+}
+
+QString Programmordner()
+{
+    return Programmordner(QCoreApplication::applicationDirPath(), QStringLiteral(QORVIK_BINDIR),
+                          QStringLiteral(QORVIK_DATADIR));
 }
 
 } // namespace Kern

@@ -25,6 +25,8 @@ constexpr int KnopfMindestBreite = 60;
 
 // The second line under the version: the maker's address.
 const QString Herstelleradresse = QStringLiteral("Velt · Postfach 10 01 23 · 12345 Musterstadt");
+// The third: the licence under which Qorvik is free software.
+const QString Lizenz = QStringLiteral("Lizenz: GNU GPL v3 oder neuer");
 
 void faerbe(QWidget *widget, QPalette::ColorRole rolle, const QColor &farbe)
 {
@@ -84,7 +86,7 @@ void TfrmInfo::showEvent(QShowEvent *event)
 void TfrmInfo::FormShow()
 {
     lblCopyright->setText(QStringLiteral("Version ") + m_version + QStringLiteral(" – ") + m_copyright + u'\n'
-                          + Herstelleradresse);
+                          + Herstelleradresse + u'\n' + Lizenz);
     lblCopyright->adjustSize();
     // Centred in the band, its lower edge a few pixels above the band's.
     lblCopyright->move((Breite - lblCopyright->width()) / 2,

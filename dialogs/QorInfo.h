@@ -1,6 +1,6 @@
 #pragma once
-// The program information window: the picture, the version with the copyright notice and the
-// maker's address, and Ok. Without border or title bar, always on top, centred on the screen.
+// The program information window: the picture, the version with the copyright notice, the
+// maker's address and the licence, and Ok. Without border or title bar, always on top, centred on the screen.
 
 #include <QDialog>
 #include <QString>

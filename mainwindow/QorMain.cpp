@@ -64,7 +64,7 @@ TfrmQorMain::TfrmQorMain(Meldungsdienst *meldungen, Dateidialogdienst *dateidial
         m_eigeneDateidialoge = std::make_unique<QtDateidialogdienst>(this);
     m_dateidialoge = dateidialoge ? dateidialoge : m_eigeneDateidialoge.get();
     if (!hilfe)
-        m_eigeneHilfe = std::make_unique<BrowserHilfedienst>(Programmordner(), *m_meldungen);
+        m_eigeneHilfe = std::make_unique<FensterHilfedienst>(Programmordner(), *m_meldungen, this);
     m_hilfe = hilfe ? hilfe : m_eigeneHilfe.get();
     Argumente = QCoreApplication::arguments().mid(1);
 

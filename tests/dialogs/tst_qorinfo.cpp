@@ -1,5 +1,5 @@
 // The program information window: its place, sizes and colours as drawn, the version and copyright
-// line with the address under it, and the three ways to close it.
+// line with the address and the licence under it, and the three ways to close it.
 
 #include "dialogs/QorInfo.h"
 
@@ -114,9 +114,10 @@ private slots:
         Fixture f;
         QVERIFY(f.zeige());
         const QStringList zeilen = f.fenster.lblCopyright->text().split(u'\n');
-        QCOMPARE(zeilen.size(), 2);
+        QCOMPARE(zeilen.size(), 3);
         QCOMPARE(zeilen[0], QStringLiteral("Version 12.0.0.1 – Copyright © 2026 Velt"));
         QVERIFY(zeilen[1].startsWith(QStringLiteral("Velt")));
+        QCOMPARE(zeilen[2], QStringLiteral("Lizenz: GNU GPL v3 oder neuer"));
         QCOMPARE(f.fenster.lblCopyright->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     }
 

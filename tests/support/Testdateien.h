@@ -24,20 +24,28 @@ inline QByteArray LiesDatei(const QString &pfad)
 }
 
 // A folder nothing can be written into for as long as the object lives: read-only, or for a
-// superuser immutable. Schreibbar tells when neither worked.
+// superuser immutable, or where the file system has no such flag (tmpfs, overlay) mounted onto
+// itself read-only. Schreibbar tells when none of these worked.
 struct UnbeschreibbarerOrdner
 {
     QString ordner;
     bool immutable = false;
+    bool eingehaengt = false;
 
     explicit UnbeschreibbarerOrdner(const QString &o) : ordner(o)
     {
         QFile::setPermissions(ordner, QFile::ReadOwner | QFile::ExeOwner);
         if (QFileInfo(ordner).isWritable())
             immutable = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), ordner}) == 0;
+        if (Schreibbar())
+            eingehaengt = QProcess::execute(QStringLiteral("mount"), {QStringLiteral("--bind"), ordner, ordner}) == 0;
+        if (eingehaengt)
+            QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,ro,bind"), ordner});
     }
     ~UnbeschreibbarerOrdner()
     {
+        if (eingehaengt)
+            QProcess::execute(QStringLiteral("umount"), {ordner});
         if (immutable)
             QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), ordner});
         QFile::setPermissions(ordner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
