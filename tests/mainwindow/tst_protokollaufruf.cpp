@@ -42,7 +42,8 @@ void TestProtokollaufruf::aufruf()
     QCOMPARE(w.zeile(), 3 - hoch);
 
     QAction *aktion = w.aktion("A_BuchProtokoll");
-    QCOMPARE(aktion->text(), u"Änderungsprotokoll..."_qs);
+    // The caption as it reads, without its accelerator mark.
+    QCOMPARE(aktion->text().remove(u'&'), u"Änderungsprotokoll..."_qs);
     QVERIFY(w.teil<QMenu>("menBuch")->actions().contains(aktion));
     aktion->trigger();
     auto *fenster = w.teil<TfrmQorProtokoll>("frmQorProtokoll");

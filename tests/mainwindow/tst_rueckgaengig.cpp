@@ -157,7 +157,8 @@ void TestRueckgaengig::menueTasten()
         {"Datei",
          {"Öffnen...", "Zuletzt geöffnet...", "Speichern", "Speichern unter...", "Neu", "Neues Jahr", "Drucken...",
           "Exportieren...", "Einstellungen...", "Beenden"}},
-        {"Buchung", {"Rückgängig", "Wiederherstellen", "Bearbeiten", "Löschen", "Konteninfo..."}},
+        {"Buchung", {"Rückgängig", "Wiederherstellen", "Bearbeiten", "Löschen", "Konteninfo...", "Kassensturz...",
+                     "Änderungsprotokoll..."}},
         {"Tastenbelegung", {"Bearbeiten...", "Importieren..."}},
         {"Hilfe", {"Hilfe...", "Programminfo..."}},
     };
