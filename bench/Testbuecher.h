@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Large generated books for the benchmarks: a shop's year as it might look, incomes and expenses
 // mixed, the texts of the function keys repeating and every fourth text a receipt of its own.

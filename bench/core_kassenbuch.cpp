@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading, saving and the balance rules on large generated books.
 
 #include "bench/Testbuecher.h"

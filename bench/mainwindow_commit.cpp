@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Committing a booking at row 0 of a 100,000-booking book through the main window: the row is
 // inserted, numbers and balances are recomputed from row 0, and the journal is redrawn.
 

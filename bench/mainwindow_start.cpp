@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program started from outside with a large book, as a user starts it: how long until it has
 // read the book and drawn its window, and how much memory it took at most. Measured on the running
 // process: the time until it stops using the processor, and the peak of its resident memory.

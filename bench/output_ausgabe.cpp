@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The output side on large generated books: the export of a year and the printout of a month as
 // PDF, each without the reading of the book, which the core benchmark measures.
 

@@ -1,4 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Anzeige.h"
+#include "cli/Gemeinsam.h"
 
 #include "core/Ausgabezeile.h"
 #include "core/Textzeilen.h"
@@ -16,12 +18,6 @@
 using namespace Kern;
 
 namespace {
-
-void Schreibe(std::FILE *ziel, const QString &text)
-{
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), ziel);
-}
 
 // The text with every control character shown as "?": a book's field may hold ESC or BEL, which
 // a terminal would obey instead of showing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What qorvik-cli prints of a book: a table for people and one JSON object for programs. Both are
 // written row by row to the stream.

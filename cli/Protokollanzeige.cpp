@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Protokollanzeige.h"
+#include "cli/Gemeinsam.h"
 
 #include <rapidjson/filewritestream.h>
 #include <rapidjson/prettywriter.h>
@@ -13,12 +14,6 @@
 using namespace Kern;
 
 namespace {
-
-void Schreibe(std::FILE *ziel, const QString &text)
-{
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), ziel);
-}
 
 constexpr int Spalten = 6;
 using TZeile = std::array<QString, Spalten>;

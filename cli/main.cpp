@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qorvik-cli: shows, converts, exports and prints cash book files without a window. It needs
 // QtCore only; the printout is drawn by the program qorvik-druck, which it runs for "print".
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A line edit that accepts only a decimal number within a mask ("999999,99", "-999999,99", "9999").
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A line edit for the program's entry fields. Its limits apply to what the user types, never to
 // what the program shows: a value read from a file (a 50-character name, an account beyond the

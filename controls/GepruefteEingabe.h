@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What both number edits share: an entry field that checks every change the user makes, refuses a
 // wrong one (with the beep on request), moves on with Enter and selects its text when entered.

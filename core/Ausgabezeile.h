@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the printouts, the account info, the export and the command line take from a booking.
 // They read a booking only here, so a change in how bookings are held touches this one place.

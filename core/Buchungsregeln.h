@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules a booking, a deletion and a new opening balance must keep, the completion of a typed
 // date, and the start of a new book or year: plain functions that report, the windows ask and show.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 8-bit code pages of old book and key files: Windows-1252 as the ANSI code page,
 // code page 850 as the OEM code page. UTF-8 is the text form in memory and in current files.

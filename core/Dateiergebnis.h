@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What reading or writing a file gives back: the core reports, the windows show the message.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What book files of every generation share: the marker lines that tell the generations apart and
 // the key line of generations 3 to 7. The book reader, the writer and the key import build on it.

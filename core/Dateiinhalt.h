@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a book or key file: once, and only when it is an ordinary file of sensible size. A
 // device such as /dev/zero would be read until memory runs out, a pipe would wait for ever.

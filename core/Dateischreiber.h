@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing a file so that a failure never costs the previous content: the book, the export and
 // the PDF all go through here. The new content is complete and on the disk before it takes the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Booking dates: day and month of the book's year as "TT.MM" (the journal adds a trailing dot),
 // compared through the key month * 100 + day.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program settings: one variable per stored value, read once at start and written once at exit.
 // Stored with QSettings under organization "Velt", application "Qorvik", one group per key.

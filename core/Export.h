@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The export file: one line per booking of a range of months, fields separated by ";", in
 // Windows-1252 with CR LF after every line, for import into accounting programs.

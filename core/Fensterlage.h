@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a window goes that the settings place: stored positions come from another display or from
 // a damaged settings file just as well as from the last run.

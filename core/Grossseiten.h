@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Large memory blocks filled once from front to back (the journal of a large book, the bytes of
 // its file) are asked for in huge pages: one page fault per two megabytes instead of one per four

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The open cash book as plain data, and the rules for numbers and running balances on it.
 

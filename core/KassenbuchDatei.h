@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The book file ".qor": the writer of the current generation 7 and the reader of generations 1 to 7.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one open cash book and every change made to it. Windows, tests and benchmarks read the book
 // here and change it only through these operations; each change is announced, so that the journal

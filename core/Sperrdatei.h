@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lock of an open book: a small hidden file beside it for as long as a window has the book
 // open, so that a second window, program or user learns that it is open and by whom, instead of

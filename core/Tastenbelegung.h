@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The store of the 24 function-key assignments: key files ".tas" and the import of the key
 // lines of another book file.

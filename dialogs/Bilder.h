@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures of the tool bar, the menus, the journal's selection marker, the buttons of the key
 // windows and the program information window, and the program icon; each is an SVG file among the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Open and save file dialogs and the folder chooser behind one seam, so tests can answer them.
 

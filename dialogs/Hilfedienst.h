@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Help pages are shown through this service: a topic such as "Hilfe/QorvikHilfe.html#DateiDrucken"
 // names the page and its section. Tests replace it by a recorder.

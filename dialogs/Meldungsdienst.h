@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every message of the program goes through this service: a caption that names the subject, the
 // heading "Achtung", an icon, standard buttons with a preset one, and the text. Tests replace it by

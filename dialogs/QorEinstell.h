@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings dialog: program settings on the first page, the open book's file settings on the
 // second. It changes values in memory only, the book's through its document; after Ok the main

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The function-key editor: the 24 key assignments of the open book as rows of fields, to edit,
 // clear, move and sort. It works on its own rows; the book's key table changes only on OK, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program information window: the picture, the version with the copyright notice, the
 // maker's address and the licence, and Ok. Without border or title bar, always on top, centred on the screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The floating text selection window: the 24 key assignments beside the main window while the
 // account field of the entry row has the focus. A click on a row stands for that row's key; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's commands with their captions, hints, pictures, shortcuts and help topics, and
 // the menus, the tool bar and the journal's pop-up menu that offer them.

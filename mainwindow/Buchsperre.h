@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lock of the book the main window has open, and what the user chose for a book that is open
 // elsewhere: read-only, anyway, or not at all. A new lock is prepared first and taken over only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The booking entry row under the journal: date, income, expense, account and text, worked through
 // with the keyboard. It completes the date, keeps the two amount fields apart, fills account and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The journal list: a view of the journal model with the header strip's captions and widths, the
 // selection marker, and the selected row as the place where the entry row works.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The journal as a table: the bookings of the open book plus the trailing empty row that stands
 // for the entry row. The model answers from the book and follows the document's announcements, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The header over the journal: the book's name, year and opening balance with the currency, and
 // the orange strip below them. The fields show the book; what the user types is handed on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the header fields, the journal and the booking entry row, with the menus, the
 // tool bar and the commands. It holds the one open book (through its document) and the program

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Booking, editing and deleting, and the header values: the window asks the rules, turns a refusal
 // into its message, and hands what may go to the book.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file commands: open, recent files, save, save under a new name, new book, new year, settings,
 // importing keys, and the question that protects unsaved changes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printer behind one seam: its name, the set-up dialog, print jobs and the preview. Tests put
 // a recorder in its place; the windows never need a real printer to be tested.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small pieces the output windows share: named widgets (Benannt), the white window, the grey
 // footer, the help button, the month range of two spin fields and two of their messages.

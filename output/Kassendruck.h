@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cash-book printout: one print job per month, at most 40 bookings a page under a page header,
 // each month on pages of its own, the month's last page closing with a totals box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The account info: the accounts of a range of months, the bookings of one account with their
 // saldo, and the printout of that list.

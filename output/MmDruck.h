@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Millimetre drawing for the printouts. Every printout draws through a page interface in
 // millimetres from the sheet's top-left corner; the painter pages turn that into device pixels of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The print dialog: a range of months of the cash book, one print job per month, on the printer,
 // as PDF files (one per month) or in a preview.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The export dialog: a range of months in one of four layouts into a text file for accounting
 // programs or the tax adviser's DATEV. The file itself is written by the core (Export.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The account info window: the bookings of one account over a range of months with their saldo,
 // beside the main window, and their printout.

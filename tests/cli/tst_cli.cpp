@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qorvik-cli run on book files of every generation: show as JSON and as a table, convert, errors.
 
 #include "support/Testdateien.h"

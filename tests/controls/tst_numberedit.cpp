@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The masked number edits as a user works them: typing, pasting, Enter, entering and leaving.
 
 #include "controls/DecimalNumberEdit.h"

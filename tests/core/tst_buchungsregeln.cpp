@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The booking rules without a window: the checks of a booking in their order, date completion,
 // deleting and lowering the opening balance, the refusal texts, a new book and a new year, the
 // recent files and the window placement.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code pages of old files: 1252 and 850 against UTF-8.
 
 #include "core/Codepage.h"

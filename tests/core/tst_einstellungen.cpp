@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings store: defaults on a first start, values written at exit and read back.
 
 #include "core/Einstellungen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The book file: every generation read from byte-exact fixtures, the generation test, the writer,
 // bad files and failed saves.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The book document: every change goes through it, marks the book as the rules say, and is
 // announced so that the journal and the windows can follow.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Amount, date, balance and numbering rules on a book held in memory.
 
 #include "support/Journaltexte.h"

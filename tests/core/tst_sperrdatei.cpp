@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lock of an open book: taken, released, refused while another process holds it (naming
 // process, host, program, user and time), taken over from a process that has ended, and a folder
 // where no lock file can be made.

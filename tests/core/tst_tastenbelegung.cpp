@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key store: ".tas" files, "Standard.tas", the import from book files and the key tables
 // of old books.
 

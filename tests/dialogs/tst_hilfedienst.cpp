@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help in the program's own window: every topic opens the shipped page at its section, with its
 // pictures; back and forward, the search bar and the browser button work; help asked for from a
 // modal dialog can be used while the dialog is open; a missing page gives a message.

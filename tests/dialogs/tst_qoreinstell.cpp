@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings dialog as a user works it: filled from the settings and the book, Ok takes the
 // values back (book values only when changed), the working folder check, Cancel changes nothing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The function-key editor as a user works it: filled from the book when it opens, sorting by
 // account and by text, moving an entry, emptying the rows, OK taking the rows into the book only
 // when they changed, and Cancel leaving the book alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program information window: its place, sizes and colours as drawn, the version and copyright
 // line with the address and the licence under it, and the three ways to close it.
 

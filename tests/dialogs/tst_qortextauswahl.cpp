@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text selection window: the key table in its rows, a click on a row standing for that row's
 // key, dragging by the background with the position stored at the end, placing it back onto the
 // screen, and (on a real X11 display with a window manager) never taking the keyboard.

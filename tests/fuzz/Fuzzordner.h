@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What both fuzz targets share: one working folder per process, reused for every input, and
 // a way to stop with a message that libFuzzer records together with the input.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a book file: opened as the program opens a book, and a book that was read must
 // come back the same after saving it and opening the saved file.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a key file, read under both decoding rules, and as a book file whose key lines
 // are imported.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the seed corpus of the fuzz targets byte by byte: one small book of each generation,
 key files under both decoding rules, and the books whose key lines the import reads."""
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small fixture for driving the real main window by keystrokes, with the recording services. The
 // window's parts are reached by their object names, the book through its document.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file commands on real files in temporary folders: the save question for every command that
 // asks it, save and save under, the recent files, new year, opening at start, a failed open or
 // save, and the settings dialog as the main window applies it.

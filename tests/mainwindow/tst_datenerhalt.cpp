@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Nothing typed is lost and nothing read from a file is changed unasked: the header fields and the
 // entry row keep what they hold until the user edits it, books it or drops it on request.
 

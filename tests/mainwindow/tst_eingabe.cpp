@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The booking entry row, driven by keys: date filter and completion, amounts, the checks of a
 // commit in their order, navigation keys, the skip marker and the function keys.
 

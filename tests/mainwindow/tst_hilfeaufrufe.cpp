@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help from the main window and its dialogs: which topic each menu command, help button and F1
 // asks for (F1 in the account field applies key 1 instead), and the program information window
 // from the menu "Hilfe".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The journal: model consistency, numbering, editing within the neighbours' dates, deleting with its
 // question and refusal, the header fields with their messages, colours, marker and enabled actions.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two windows on one book: the second is asked whether to open it read-only, anyway or not at
 // all; the lock follows the book from opening to saving under another name, a new book and exit;
 // and whoever saves second is asked before overwriting the other's bookings.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start and exit: the settings read at the first showing (defaults without a stored value) and
 // written when the window closes, the window's size rules and the recent-files menu.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Importing the key table from another book file through the menu command: the open dialog, the
 // new table and the changed mark, the message for a file without keys, and nothing on cancel.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The export file: the layouts' lines byte for byte, the account rules, Windows-1252, the file name
 // and a folder that cannot be written.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cash-book printout on recorded page calls: pagination, header, columns, day balances,
 // totals; and one PDF read back to see the text where the calls put it.
 

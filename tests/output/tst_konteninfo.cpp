@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The account info: its account list, the bookings of one account by months, the saldo, the window
 // as a user works it, and its printout.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print dialog as a user works it: months, heading, options, printer or none, print jobs per
 // month, PDF files and the preview.
 

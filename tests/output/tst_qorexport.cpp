@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The export dialog as a user works it: layouts and their boxes, the captions of the account
 // boxes, what is stored and when, the messages.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's pictures: every one is found among the resources and drawn, and its disabled copy
 // is the grey of 0.30 red + 0.59 green + 0.11 blue with the alpha unchanged.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help page: every link inside the page and every picture or file it names must exist, every
 // topic the program asks for must have its section, and nothing may lead off the machine.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped key assignments: "Standard.tas" on SKR03 accounts and the book template that carries
 // the same keys on SKR04 accounts for the import.
 

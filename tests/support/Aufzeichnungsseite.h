@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A page that records what a printout draws, in millimetres, and a printer service that hands out
 // such pages; tests compare the calls with tables.

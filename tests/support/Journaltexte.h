@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The journal's texts of a book, as the list shows them: "Nr|Einnahmen|Ausgaben|Konto|Bestand|Datum|Text".
 

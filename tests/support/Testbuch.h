@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Books for the output tests, read through the book file reader from generation 7 lines, so that
 // they hold exactly what the program holds after opening a file.

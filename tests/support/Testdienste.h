@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test doubles for the message and file-dialog services: they record what a window asks and
 // answer from a script.
