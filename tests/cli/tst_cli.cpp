@@ -846,6 +846,10 @@ void TestCli::abbruchBeimSpeichern()
         QProcess prozess;
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
         umgebung.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8")); // as Starte
+        // In the sanitizer build a kill during the leak check at exit leaves a note of its own;
+        // these processes are killed on purpose, so their leaks are not checked.
+        umgebung.insert(QStringLiteral("ASAN_OPTIONS"),
+                        umgebung.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
         prozess.setProcessEnvironment(umgebung);
         prozess.start(QStringLiteral(QORVIK_CLI), {QStringLiteral("convert"), quelle, buch});
         QVERIFY(prozess.waitForStarted());
