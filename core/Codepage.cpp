@@ -2,6 +2,7 @@
 #include "core/Codepage.h"
 
 #include <QString>
+#include <QStringDecoder>
 
 #include <iconv.h>
 
@@ -10,6 +11,16 @@
 #include <cstring>
 
 namespace Kern {
+
+bool IstUtf8(QByteArrayView bytes)
+{
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return true;
+    QStringDecoder dekodierer(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = dekodierer.decode(bytes); // decodes only when taken as a text
+    return !dekodierer.hasError();
+}
+
 
 namespace {
 

@@ -8,6 +8,9 @@
 
 namespace Kern {
 
+// True when the line is valid UTF-8 (a line of only bytes below 0x80 always is).
+bool IstUtf8(QByteArrayView zeile);
+
 // A line of only bytes below 0x80 stays as it is; any other line is taken as Windows-1252
 // and returned as UTF-8. The five bytes 1252 leaves undefined become U+0081 ... U+009D.
 QByteArray AnsiZuUtf8(QByteArrayView zeile);

@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QStringDecoder>
 #include <QtNumeric>
 
 #include <algorithm>
@@ -36,15 +35,6 @@ std::optional<Betrag> BetragAus(QByteArrayView feld)
     std::transform(feld.begin(), feld.end(), puffer,
                    [](char c) { return char16_t(static_cast<unsigned char>(c)); });
     return StrToBetrag(QStringView(puffer, feld.size()), wert) ? std::optional(wert) : std::nullopt;
-}
-
-bool IstUtf8(QByteArrayView bytes)
-{
-    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        return true;
-    QStringDecoder dekodierer(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString text = dekodierer.decode(bytes); // decodes only when taken as a text
-    return !dekodierer.hasError();
 }
 
 // A whole number with an optional sign, at most grenze in magnitude; blanks and control

@@ -85,7 +85,9 @@ TDateiErgebnis ImportiereTastenbelegung(TKassenbuch &buch, const QString &datei)
     const int anzahl = generation == 3 ? 12 : AnzahlFunktionstasten;
     for (int n = 0; n < anzahl; ++n) {
         const QByteArrayView roh = zeilen.naechste();
-        const QString zeile = generation <= 5 ? Utf8Text(AnsiZuUtf8(roh)) : Utf8Text(roh);
+        // As the book reader does: a line of a current book that is not UTF-8 was written by
+        // another tool, most likely in Windows-1252.
+        const QString zeile = generation <= 5 || !IstUtf8(roh) ? Utf8Text(AnsiZuUtf8(roh)) : Utf8Text(roh);
         tasten[n] = LiesTastenzeile(zeile, TastentextLaengeImport);
     }
     buch.Funktionstasten = tasten;
