@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The one open cash book and every change made to it. Windows, tests and benchmarks read the book
-// here and change it only through these operations; each change is announced, so that the journal
-// and the windows follow it. (The command line changes no book: it reads and writes book files
-// with the file functions of core.)
+// The one open cash book and every change made to it. Windows, the command line, tests and
+// benchmarks read the book here and change it only through these operations; each change is
+// announced, so that the journal and the windows follow it.
 
 #include "core/Buchschritt.h"
 #include "core/Buchungsregeln.h"
