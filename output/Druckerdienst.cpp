@@ -87,3 +87,11 @@ void QtDruckerdienst::Vorschau(QWidget *eltern, const std::function<void(Druckse
     dialog.resize(900, 700);
     dialog.exec();
 }
+
+Druckerdienst *WaehleDrucker(Druckerdienst *gegeben, std::unique_ptr<Druckerdienst> &eigener)
+{
+    if (gegeben)
+        return gegeben;
+    eigener = std::make_unique<QtDruckerdienst>();
+    return eigener.get();
+}

@@ -56,3 +56,7 @@ public:
 private:
     QPrinter m_drucker;
 };
+
+// The printer a window uses: the one handed in (a test's), else the system's, which eigener then
+// owns.
+Druckerdienst *WaehleDrucker(Druckerdienst *gegeben, std::unique_ptr<Druckerdienst> &eigener);

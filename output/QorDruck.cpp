@@ -51,9 +51,7 @@ TfrmQorDruck::TfrmQorDruck(KassenbuchDokument &dokument, TEinstellungen &einstel
     , m_dateidialoge(dateidialoge)
     , m_hilfe(hilfe)
 {
-    if (!drucker)
-        m_eigenerDrucker = std::make_unique<QtDruckerdienst>();
-    m_drucker = drucker ? drucker : m_eigenerDrucker.get();
+    m_drucker = WaehleDrucker(drucker, m_eigenerDrucker);
 
     setObjectName(QStringLiteral("frmQorDruck"));
     setFixedSize(450, 315);

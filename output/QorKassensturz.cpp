@@ -58,9 +58,7 @@ TfrmQorKassensturz::TfrmQorKassensturz(const KassenbuchDokument &dokument, TEins
     , m_dateidialoge(dateidialoge)
     , m_hilfe(hilfe)
 {
-    if (!drucker)
-        m_eigenerDrucker = std::make_unique<QtDruckerdienst>();
-    m_drucker = drucker ? drucker : m_eigenerDrucker.get();
+    m_drucker = WaehleDrucker(drucker, m_eigenerDrucker);
 
     setObjectName(QStringLiteral("frmQorKassensturz"));
     setWindowTitle(Titel);

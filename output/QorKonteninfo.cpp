@@ -114,9 +114,7 @@ TfrmQorKonteninfo::TfrmQorKonteninfo(KassenbuchDokument &dokument, TEinstellunge
     , m_dateidialoge(dateidialoge)
     , m_hilfe(hilfe)
 {
-    if (!drucker)
-        m_eigenerDrucker = std::make_unique<QtDruckerdienst>();
-    m_drucker = drucker ? drucker : m_eigenerDrucker.get();
+    m_drucker = WaehleDrucker(drucker, m_eigenerDrucker);
 
     setObjectName(QStringLiteral("frmQorKonteninfo"));
     setWindowTitle(QStringLiteral("Konteninfo"));

@@ -97,9 +97,7 @@ TfrmQorProtokoll::TfrmQorProtokoll(TEinstellungen &einstellungen, Meldungsdienst
     , m_dateidialoge(dateidialoge)
     , m_hilfe(hilfe)
 {
-    if (!drucker)
-        m_eigenerDrucker = std::make_unique<QtDruckerdienst>();
-    m_drucker = drucker ? drucker : m_eigenerDrucker.get();
+    m_drucker = WaehleDrucker(drucker, m_eigenerDrucker);
 
     setObjectName(QStringLiteral("frmQorProtokoll"));
     setWindowTitle(QStringLiteral("Änderungsprotokoll"));
