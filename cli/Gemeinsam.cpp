@@ -35,11 +35,15 @@ TDateiErgebnis Lade(KassenbuchDokument &dokument, const QString &pfad, int &gene
 {
     dokument.Neu(QString(), Programmordner());
     TDateiangaben angaben;
-    const TDateiErgebnis ergebnis = dokument.Oeffne(pfad, Programmordner(), &angaben);
+    const TProtokollpruefung protokoll = PruefeProtokoll(pfad);
+    const TDateiErgebnis ergebnis = dokument.Oeffne(pfad, Programmordner(), &angaben, &protokoll);
     generation = angaben.Generation;
-    // A note about a book read whole (an interrupted save finished, a line not in UTF-8).
+    // A note about a book read whole (an interrupted save finished, a line not in UTF-8), and
+    // what its change protocol says when that is not in order.
     if (ergebnis.Ok && !ergebnis.Meldung.isEmpty())
         Melde(ergebnis.Meldung);
+    if (ergebnis.Ok && !protokoll.unversehrt() && protokoll.Zustand != TProtokollzustand::Fehlt)
+        Melde(protokoll.Grund);
     return ergebnis;
 }
 

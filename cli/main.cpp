@@ -144,11 +144,12 @@ int Wandle(const TAufruf &aufruf)
     KassenbuchDokument dokument;
     int generation = 0;
     TDateiErgebnis ergebnis = Lade(dokument, aufruf.argumente.at(0), generation);
-    // Written to the path exactly as given.
+    // Written to the path exactly as given: the book itself when that is its own file (its change
+    // protocol records the save), else a copy.
     const QString &ziel = aufruf.argumente.at(1);
-    const qsizetype name = ziel.lastIndexOf(u'/') + 1;
+    const QString eigene = QFileInfo(aufruf.argumente.at(0)).canonicalFilePath();
     if (ergebnis.Ok)
-        ergebnis = dokument.SpeichereUnter(ziel.left(name), ziel.mid(name));
+        ergebnis = eigene == QFileInfo(ziel).canonicalFilePath() ? dokument.Speichere() : dokument.SchreibeKopie(ziel);
     if (!ergebnis.Ok)
         return Dateifehler(ergebnis.Meldung);
     // The book is written; a backup that could not be made is still worth knowing.
@@ -257,6 +258,16 @@ int Exportiere(const TAufruf &aufruf)
     if (!ergebnis.Ok)
         return Dateifehler(ergebnis.Meldung);
     Schreibe(stdout, QDir::toNativeSeparators(pfad) + u'\n');
+    // The book's change protocol records the export; a Buchungsstapel the adviser may no longer
+    // change is locked here too.
+    TDateiinhalt geschrieben;
+    geschrieben.Lies(pfad, pfad);
+    TDateiErgebnis vermerkt = dokument.Vermerke(
+        EintragExport(Exportlayouts().at(auswahl.Format), auswahl.Von, auswahl.Bis, pfad, geschrieben.Daten()));
+    if (vermerkt.Ok && stapel && auswahl.Stapel.Festschreiben && auswahl.Bis > dokument.Festgeschrieben())
+        vermerkt = dokument.Festschreiben(auswahl.Bis);
+    if (!vermerkt.Ok)
+        return Dateifehler(vermerkt.Meldung);
     // What DATEV will not take, as the dialog says it after writing.
     const QString hinweis = stapel ? StapelhinweisText(Stapelhinweise(buch, auswahl.Von, auswahl.Bis)) : QString();
     if (!hinweis.isEmpty())

@@ -58,13 +58,18 @@ void Buchung(Schreiber &w, const TProtokollbuchung &b)
     w.EndObject();
 }
 
-// "sha256" and "groesse" of a file's bytes.
-void Dateihash(Schreiber &w, QByteArrayView daten)
+// "sha256" and "groesse" of a file.
+void Dateihash(Schreiber &w, const QByteArray &sha256, qint64 groesse)
 {
     w.Key("sha256");
-    Text(w, QString::fromLatin1(Sha256Hex(daten)));
+    Text(w, QString::fromLatin1(sha256));
     w.Key("groesse");
-    w.Int64(daten.size());
+    w.Int64(groesse);
+}
+
+void Dateihash(Schreiber &w, QByteArrayView daten)
+{
+    Dateihash(w, Sha256Hex(daten), daten.size());
 }
 
 QString Anmeldename()
@@ -292,17 +297,21 @@ TProtokollbuchung ProtokollBuchung(const TKassenbuch &buch, int p)
     return {BuchungsNr(buch, p), b.Datum, EinnahmenText(b, format), AusgabenText(b, format), b.Konto, b.Text};
 }
 
-TProtokolleintrag EintragEroeffnet(const TKassenbuch &buch, const std::optional<QByteArray> &datei,
+TBuchstand Buchstand(const TKassenbuch &buch)
+{
+    return {buch.Buchungen.size(), buch.Buchungen.isEmpty() ? buch.Anfangsbestand : buch.Buchungen.last().Bestand};
+}
+
+TProtokolleintrag EintragEroeffnet(const TBuchstand &buch, const std::optional<QByteArray> &datei,
                                    const std::optional<TVorjahr> &vorjahr)
 {
     return Eintrag(ArtEroeffnet, [&](Schreiber &w) {
         if (datei)
             Dateihash(w, *datei);
         w.Key("buchungen");
-        w.Int64(buch.Buchungen.size());
+        w.Int64(buch.Buchungen);
         w.Key("endbestand");
-        Text(w, FormatBetrag(buch.Buchungen.isEmpty() ? buch.Anfangsbestand : buch.Buchungen.last().Bestand,
-                             BetragMuster));
+        Text(w, FormatBetrag(buch.Endbestand, BetragMuster));
         if (vorjahr) {
             w.Key("vorjahr");
             w.StartObject();
@@ -461,14 +470,41 @@ TProtokolleintrag EintragExport(const QString &layout, int von, int bis, const Q
     });
 }
 
+TProtokolleintrag EintragKassensturz(const TKassensturz &zaehlung, const QString &jahr)
+{
+    const auto betrag = [](Schreiber &w, const char *name, Betrag wert) {
+        w.Key(name);
+        Text(w, FormatBetrag(wert, BetragMuster));
+    };
+    return Eintrag(QStringLiteral("Kassensturz"), [&](Schreiber &w) {
+        w.Key("datum");
+        Text(w, zaehlung.Datum.left(5) + u'.' + jahr);
+        w.Key("stueck");
+        w.StartObject();
+        for (int i = 0; i < AnzahlStueckelungen; ++i) {
+            Text(w, StueckelungName(i));
+            w.Int(zaehlung.Zaehlung.Stueck[size_t(i)]);
+        }
+        w.EndObject();
+        betrag(w, "sonstiges", zaehlung.Zaehlung.Sonstiges);
+        betrag(w, "gezaehlt", zaehlung.Gezaehlt);
+        betrag(w, "buchbestand", zaehlung.Buchbestand);
+        betrag(w, "differenz", zaehlung.Differenz);
+        w.Key("gezaehlt_von");
+        Text(w, zaehlung.GezaehltVon);
+        w.Key("geprueft_von");
+        Text(w, zaehlung.GeprueftVon);
+    });
+}
+
 TProtokolleintrag EintragGespeichert(QByteArrayView buchdatei)
 {
     return Eintrag(ArtGespeichert, [&](Schreiber &w) { Dateihash(w, buchdatei); });
 }
 
-TProtokolleintrag EintragFremdaenderung(QByteArrayView buchdatei)
+TProtokolleintrag EintragFremdaenderung(const QByteArray &sha256, qint64 groesse)
 {
-    return Eintrag(ArtFremdaenderung, [&](Schreiber &w) { Dateihash(w, buchdatei); });
+    return Eintrag(ArtFremdaenderung, [&](Schreiber &w) { Dateihash(w, sha256, groesse); });
 }
 
 TDateiErgebnis HaengeAn(const QString &buchpfad, const QVector<TProtokolleintrag> &eintraege)
@@ -477,12 +513,12 @@ TDateiErgebnis HaengeAn(const QString &buchpfad, const QVector<TProtokolleintrag
     const bool neu = !QFileInfo::exists(pfad);
     const int fd = ::open(QFile::encodeName(pfad).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0)
-        return Fehlschlag(Schreibfehler(pfad));
+        return Schreibfehlschlag(pfad, errno);
     struct stat info = {};
     TDateiinhalt inhalt;
     TDateiErgebnis ergebnis;
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-        ergebnis = Fehlschlag(Schreibfehler(pfad));
+        ergebnis = Schreibfehlschlag(pfad, S_ISREG(info.st_mode) ? errno : EINVAL);
     else if (info.st_size > 0)
         ergebnis = inhalt.Lies(pfad, pfad);
     if (!ergebnis.Ok) {
@@ -508,15 +544,17 @@ TDateiErgebnis HaengeAn(const QString &buchpfad, const QVector<TProtokolleintrag
         zeilen += '\n';
     }
     const bool ok = SchreibeAlles(fd, zeilen) && fsync(fd) == 0;
+    int fehler = ok ? 0 : errno;
     if (!ok) {
         // A cut-off line would break the chain for good: the file goes back to what it held.
         if (ftruncate(fd, info.st_size) == 0)
             fsync(fd);
     }
-    const bool geschlossen = ::close(fd) == 0;
+    if (::close(fd) != 0 && fehler == 0)
+        fehler = errno;
     if (neu)
         OrdnerSichern(pfad);
-    return ok && geschlossen ? TDateiErgebnis{} : Fehlschlag(Schreibfehler(pfad));
+    return fehler == 0 ? TDateiErgebnis{} : Schreibfehlschlag(pfad, fehler);
 }
 
 TDateiErgebnis KopiereProtokoll(const QString &altpfad, const QString &neupfad)
@@ -596,15 +634,16 @@ TProtokollpruefung PruefeProtokoll(const QString &buchpfad)
         pruefung.Grund = grund;
         return pruefung;
     };
+    // A book without a protocol is not read here: reading it is the opener's part.
+    if (!QFileInfo::exists(pfad))
+        return befund(TProtokollzustand::Fehlt, 0,
+                      QStringLiteral("Zum Kassenbuch ") + buchpfad + QStringLiteral(" gibt es kein Änderungsprotokoll ")
+                          + pfad + u'.');
     TDateiinhalt buch;
     if (TDateiErgebnis gelesen = buch.Lies(buchpfad, buchpfad); !gelesen.Ok)
         return befund(TProtokollzustand::Unlesbar, 0, gelesen.Meldung);
     pruefung.Buchdatei = Sha256Hex(buch.Daten());
     pruefung.Buchgroesse = buch.Daten().size();
-    if (!QFileInfo::exists(pfad))
-        return befund(TProtokollzustand::Fehlt, 0,
-                      QStringLiteral("Zum Kassenbuch ") + buchpfad + QStringLiteral(" gibt es kein Änderungsprotokoll ")
-                          + pfad + u'.');
     TDateiinhalt inhalt;
     if (TDateiErgebnis gelesen = inhalt.Lies(pfad, pfad); !gelesen.Ok)
         return befund(TProtokollzustand::Unlesbar, 0, gelesen.Meldung);

@@ -10,6 +10,7 @@
 
 #include "core/Dateiergebnis.h"
 #include "core/Kassenbuch.h"
+#include "core/Kassensturz.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -60,10 +61,17 @@ struct TVorjahr
     QByteArray LetzterEintrag; // SHA-256 (hex) of the last line of its protocol
 };
 
+// What "Eröffnet" records of a book besides its file: the number of bookings and the final balance.
+struct TBuchstand
+{
+    qint64 Buchungen = 0;
+    Betrag Endbestand = 0;
+};
+TBuchstand Buchstand(const TKassenbuch &buch);
+
 // The entries, each made now by the current user. "Eröffnet" records the state a protocol starts
-// from: the book file as it lies on disk (datei; none for a book never saved), the number of
-// bookings and the final balance of the book.
-TProtokolleintrag EintragEroeffnet(const TKassenbuch &buch, const std::optional<QByteArray> &datei,
+// from: the book file as it lies on disk (datei; none for a book never saved) and the book's state.
+TProtokolleintrag EintragEroeffnet(const TBuchstand &buch, const std::optional<QByteArray> &datei,
                                    const std::optional<TVorjahr> &vorjahr = std::nullopt);
 TProtokolleintrag EintragBuchung(const TProtokollbuchung &neu);
 TProtokolleintrag EintragAenderung(const TProtokollbuchung &alt, const TProtokollbuchung &neu);
@@ -80,10 +88,12 @@ TProtokolleintrag EintragStorno(qint64 storniert, const TProtokollbuchung &neu);
 TProtokolleintrag EintragFestschreibung(int bisMonat, int anzahl, const QByteArray &buchungszeilen);
 TProtokolleintrag EintragExport(const QString &layout, int von, int bis, const QString &datei,
                                 QByteArrayView daten);
+// A cash count taken over by the user; jahr completes its date.
+TProtokolleintrag EintragKassensturz(const TKassensturz &zaehlung, const QString &jahr);
 // The book file's bytes as written by this save.
 TProtokolleintrag EintragGespeichert(QByteArrayView buchdatei);
-// The book file's bytes as another program left them, taken over by the user.
-TProtokolleintrag EintragFremdaenderung(QByteArrayView buchdatei);
+// The book file as another program left it (its SHA-256 in hex and its size), taken over by the user.
+TProtokolleintrag EintragFremdaenderung(const QByteArray &sha256, qint64 groesse);
 
 // Appends the entries to the protocol of the book at buchpfad (created when there is none), in
 // order, numbered on and chained to its last line, and flushes them to disk. A protocol whose
@@ -129,8 +139,8 @@ struct TProtokollpruefung
     QVector<TGelesenerEintrag> Eintraege; // every readable line
     QByteArray LetzterEintrag; // SHA-256 (hex) of the last line
     int BisMonat = 0;          // locked up to this month by the latest "Festschreibung"; 0: none
-    QByteArray Buchdatei;      // SHA-256 (hex) of the book file as it lies on disk
-    qint64 Buchgroesse = 0;
+    QByteArray Buchdatei;      // SHA-256 (hex) of the book file as it lies on disk; not read when
+    qint64 Buchgroesse = 0;    // the protocol is missing
     bool unversehrt() const { return Zustand == TProtokollzustand::Unversehrt; }
 };
 

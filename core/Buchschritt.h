@@ -42,6 +42,8 @@ struct TBuchschritt
     int Zeile = -1;
     // The booking's number when the step was made.
     qint64 Nr = 0;
+    // A new booking that reverses this booking number; 0 for none.
+    qint64 Storniert = 0;
     // The row before and after the step; none where there was or is no row.
     std::optional<TBuchung> Vorher;
     std::optional<TBuchung> Nachher;

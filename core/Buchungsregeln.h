@@ -3,6 +3,7 @@
 // The rules a booking, a deletion and a new opening balance must keep, the completion of a typed
 // date, and the start of a new book or year: plain functions that report, the windows ask and show.
 
+#include "core/Festschreibung.h"
 #include "core/Kassenbuch.h"
 
 #include <QString>
@@ -35,6 +36,7 @@ enum class TBuchungsfehler {
     DatumZuGross,     // Grenze is the date of the booking below
     VormonatFrage,    // the user is asked; on Ja the booking goes on
     VormonatAbgelehnt,
+    Festgeschrieben,  // Sperre says why
 };
 
 struct TBuchungspruefung
@@ -42,6 +44,7 @@ struct TBuchungspruefung
     TBuchungsfehler Fehler = TBuchungsfehler::Keiner;
     Betrag Fehlbetrag = 0; // positive
     int Grenze = 0;        // date key
+    TSperre Sperre{};      // a locked month forbids it
 };
 
 // Checks a booking for journal position t: in front of row t, or in place of booking t when
@@ -64,7 +67,8 @@ struct TBestandspruefung
 {
     Betrag Fehlbetrag = 0; // positive
     bool Ueberlauf = false;
-    bool zulaessig() const { return Fehlbetrag == 0 && !Ueberlauf; }
+    TSperre Sperre{}; // a locked month forbids it
+    bool zulaessig() const { return Fehlbetrag == 0 && !Ueberlauf && !Sperre.gesperrt(); }
 };
 TBestandspruefung PruefeLoeschen(const TKassenbuch &buch, int p);
 // The minus check applies only to a lower value, and only with bookings in the journal.

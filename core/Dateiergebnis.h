@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <cstring>
+
 namespace Kern {
 
 struct TDateiErgebnis
@@ -29,6 +31,12 @@ inline QString Lesefehler(const QString &name)
 inline QString Schreibfehler(const QString &name)
 {
     return QStringLiteral("Die Datei ") + name + QStringLiteral(" kann nicht geschrieben werden.");
+}
+
+// Schreibfehler and the system's reason for the error number.
+inline TDateiErgebnis Schreibfehlschlag(const QString &name, int nummer)
+{
+    return Fehlschlag(Schreibfehler(name) + QStringLiteral("\r\n\r\n") + QString::fromLocal8Bit(std::strerror(nummer)));
 }
 
 } // namespace Kern

@@ -200,4 +200,11 @@ TDateiErgebnis Exportiere(const TKassenbuch &buch, const TExportauswahl &auswahl
     return SchreibeAusgabe(anzeige, puffer.data());
 }
 
+const QStringList &Exportlayouts()
+{
+    static const QStringList namen = {QStringLiteral("Benutzerdefiniert"), QStringLiteral("DATEV"),
+                                      QStringLiteral("LEXWARE"), QStringLiteral("DATEV-Buchungsstapel")};
+    return namen;
+}
+
 } // namespace Kern

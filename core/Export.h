@@ -37,6 +37,8 @@ using TExportfelder = std::array<bool, AnzahlExportfelder>;
 // Layouts, as the index of the layout list: 0 "Benutzerdefiniert", 1 "DATEV", 2 "LEXWARE",
 // 3 "DATEV-Buchungsstapel".
 enum TExportformat { ExpBenutzerdefiniert = 0, ExpDatev = 1, ExpLexware = 2, ExpBuchungsstapel = 3 };
+// The layouts' names, in the order of TExportformat, as the export dialog offers them.
+const QStringList &Exportlayouts();
 
 struct TExportauswahl
 {

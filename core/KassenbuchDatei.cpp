@@ -416,9 +416,7 @@ bool Buchleser::lies(const QString &programmordner)
 
 } // namespace
 
-namespace {
-
-// The file's bytes in generation 7, written as UTF-8 piece by piece.
+// Written as UTF-8 piece by piece.
 QByteArray Dateiinhalt(const TKassenbuch &buch)
 {
     QByteArray inhalt;
@@ -462,8 +460,6 @@ QByteArray Dateiinhalt(const TKassenbuch &buch)
     }
     return inhalt;
 }
-
-} // namespace
 
 TDateiErgebnis Speichere(TKassenbuch &buch, const QString &pfad, TDateistand *stand)
 {

@@ -10,6 +10,9 @@
 
 namespace Kern {
 
+// The bytes of the book as a file of generation 7.
+QByteArray Dateiinhalt(const TKassenbuch &buch);
+
 // Writes the book as generation 7 (see SchreibeDatei: kept safe from failures, with a backup of
 // the previous file). On success the book is no longer marked as changed, and stand, when given,
 // is the state of the file as written.

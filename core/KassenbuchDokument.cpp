@@ -2,6 +2,7 @@
 #include "core/KassenbuchDokument.h"
 
 #include "core/Buchungsregeln.h"
+#include "core/Dateischreiber.h"
 #include "core/KassenbuchDatei.h"
 #include "core/Tastenbelegung.h"
 
@@ -107,6 +108,9 @@ bool KassenbuchDokument::wende(const TBuchschritt &schritt, bool vorwaerts)
             entferne(p);
     };
 
+    std::optional<TProtokollbuchung> altZeile;
+    if (von)
+        altZeile = ProtokollBuchung(m_buch, p);
     SetzeKopfwerte(m_buch, kopf);
     zeile(von, nach);
     const int n = int(m_buch.Buchungen.size());
@@ -139,8 +143,56 @@ bool KassenbuchDokument::wende(const TBuchschritt &schritt, bool vorwaerts)
         emit KopfGeaendert();
     if (schritt.Art == TSchrittart::Tastenbelegung)
         emit TastenGeaendert();
+    std::optional<TProtokollbuchung> neuZeile;
+    if (nach)
+        neuZeile = ProtokollBuchung(m_buch, p);
+    vermerke(schritt, vorwaerts, alt, altZeile, neuZeile);
     setzeGeaendert(true);
     return true;
+}
+
+void KassenbuchDokument::vermerke(const TBuchschritt &schritt, bool vorwaerts, const TKopfwerte &alt,
+                                  const std::optional<TProtokollbuchung> &altZeile,
+                                  const std::optional<TProtokollbuchung> &neuZeile)
+{
+    const TKopfwerte neu = Kopfwerte(m_buch);
+    switch (schritt.Art) {
+    case TSchrittart::Buchen:
+    case TSchrittart::Aendern:
+    case TSchrittart::Loeschen:
+        // An undo is recorded as the change it makes: a booking taken back is a deletion.
+        if (altZeile && neuZeile)
+            m_protokoll.Vermerke(EintragAenderung(*altZeile, *neuZeile));
+        else if (neuZeile)
+            m_protokoll.Vermerke(vorwaerts && schritt.Storniert != 0 ? EintragStorno(schritt.Storniert, *neuZeile)
+                                                                      : EintragBuchung(*neuZeile));
+        else if (altZeile)
+            m_protokoll.Vermerke(EintragLoeschung(*altZeile));
+        break;
+    case TSchrittart::Anfangsbestand:
+        if (alt.Anfangsbestand != neu.Anfangsbestand)
+            m_protokoll.Vermerke(EintragAnfangsbestand(alt.Anfangsbestand, neu.Anfangsbestand));
+        break;
+    case TSchrittart::Kopf:
+        if (alt.Name != neu.Name)
+            m_protokoll.VermerkeKopf(QStringLiteral("Name"), alt.Name, neu.Name);
+        if (alt.Jahr != neu.Jahr)
+            m_protokoll.VermerkeKopf(QStringLiteral("Jahr"), alt.Jahr, neu.Jahr);
+        break;
+    case TSchrittart::Dateieinstellungen:
+        if (alt != neu) {
+            TKassenbuch vorher;
+            TKassenbuch nachher;
+            SetzeKopfwerte(vorher, alt);
+            SetzeKopfwerte(nachher, neu);
+            m_protokoll.Vermerke(EintragDateieinstellungen(vorher, nachher));
+        }
+        break;
+    case TSchrittart::Tastenbelegung:
+        if (alt.Funktionstasten != neu.Funktionstasten)
+            m_protokoll.Vermerke(EintragTastenbelegung(alt.Funktionstasten, neu.Funktionstasten));
+        break;
+    }
 }
 
 void KassenbuchDokument::Wende(const TBuchschritt &schritt, bool vorwaerts)
@@ -170,8 +222,15 @@ void KassenbuchDokument::macheKopf(TSchrittart art, const TKopfwerte &neu)
 }
 
 TBuchungspruefung KassenbuchDokument::Buche(int t, bool ersetzen, const TEingabe &eingabe, TVormonat vormonat,
-                                            bool vormonatBestaetigt)
+                                            bool vormonatBestaetigt, qint64 storniert)
 {
+    if (TSperre sperre = Sperre(ersetzen ? TSperrfall::Aendern : TSperrfall::Einfuegen, t, eingabe.Datum);
+        sperre.gesperrt()) {
+        TBuchungspruefung gesperrt;
+        gesperrt.Fehler = TBuchungsfehler::Festgeschrieben;
+        gesperrt.Sperre = std::move(sperre);
+        return gesperrt;
+    }
     TBuchungspruefung pruefung = PruefeBuchung(m_buch, t, ersetzen, eingabe, m_buch.Jahr.toInt(), vormonat);
     if (pruefung.Fehler == TBuchungsfehler::VormonatFrage && vormonatBestaetigt)
         pruefung = {};
@@ -181,6 +240,7 @@ TBuchungspruefung KassenbuchDokument::Buche(int t, bool ersetzen, const TEingabe
     schritt.Art = ersetzen ? TSchrittart::Aendern : TSchrittart::Buchen;
     schritt.Zeile = t;
     schritt.Nr = BuchungsNr(m_buch, t);
+    schritt.Storniert = ersetzen ? 0 : storniert;
     if (ersetzen)
         schritt.Vorher = m_buch.Buchungen.at(t);
     schritt.Nachher = Buchung(eingabe);
@@ -192,6 +252,8 @@ TBuchungspruefung KassenbuchDokument::Buche(int t, bool ersetzen, const TEingabe
 
 TBestandspruefung KassenbuchDokument::Loesche(int p)
 {
+    if (TSperre sperre = Sperre(TSperrfall::Loeschen, p); sperre.gesperrt())
+        return {0, false, std::move(sperre)};
     const TBestandspruefung pruefung = PruefeLoeschen(m_buch, p);
     if (!pruefung.zulaessig())
         return pruefung;
@@ -208,6 +270,10 @@ TBestandspruefung KassenbuchDokument::Loesche(int p)
 
 TBestandspruefung KassenbuchDokument::SetzeAnfangsbestand(Betrag wert)
 {
+    if (wert == m_buch.Anfangsbestand)
+        return {};
+    if (TSperre sperre = Sperre(TSperrfall::Anfangsbestand); sperre.gesperrt())
+        return {0, false, std::move(sperre)};
     const TBestandspruefung pruefung = PruefeAnfangsbestand(m_buch, wert);
     if (!pruefung.zulaessig())
         return pruefung;
@@ -230,6 +296,9 @@ void KassenbuchDokument::SetzeName(const QString &name)
 
 void KassenbuchDokument::SetzeJahr(const QString &jahr)
 {
+    // Locked months keep the year.
+    if (Sperre(TSperrfall::Jahr).gesperrt())
+        return;
     TKopfwerte kopf = Kopfwerte(m_buch);
     if (jahr.size() == 4)
         kopf.Jahr = jahr;
@@ -292,26 +361,39 @@ void KassenbuchDokument::Neu(const QString &startOrdner, const QString &programm
     TKassenbuch neu = m_buch;
     StarteKassenbuch(neu, startOrdner, programmordner);
     m_stand = {};
+    m_protokoll.Neu(neu);
     ersetze(std::move(neu));
 }
 
 void KassenbuchDokument::NeuesJahr(int jahr, const QString &startOrdner)
 {
+    // The new year's protocol begins with a link to the last entry of this year's.
+    std::optional<TVorjahr> vorjahr;
+    const QString bisher = m_buch.Ordner + m_buch.Dateiname;
+    if (m_stand.Vorhanden) {
+        const TProtokollpruefung pruefung = PruefeProtokoll(bisher);
+        if (pruefung.Zustand != TProtokollzustand::Fehlt && pruefung.Zustand != TProtokollzustand::Unlesbar)
+            vorjahr = TVorjahr{bisher, pruefung.LetzterEintrag};
+    }
     TKassenbuch neu = m_buch;
     Kern::NeuesJahr(neu, jahr, startOrdner);
     // Changed: the carried values exist nowhere else yet.
     neu.Geaendert = true;
     m_stand = {};
+    m_protokoll.Neu(neu, vorjahr);
     ersetze(std::move(neu));
 }
 
-TDateiErgebnis KassenbuchDokument::Oeffne(const QString &pfad, const QString &programmordner, TDateiangaben *angaben)
+TDateiErgebnis KassenbuchDokument::Oeffne(const QString &pfad, const QString &programmordner, TDateiangaben *angaben,
+                                          const TProtokollpruefung *protokoll)
 {
     TKassenbuch gelesen = m_buch;
     TDateiangaben gefunden;
     TDateiErgebnis ergebnis = OeffneKassenbuch(gelesen, pfad, programmordner, &gefunden);
     if (ergebnis.Ok) {
         m_stand = gefunden.Stand;
+        const QString datei = gelesen.Ordner + gelesen.Dateiname;
+        m_protokoll.Geoeffnet(gelesen, datei, protokoll ? *protokoll : PruefeProtokoll(datei));
         ersetze(std::move(gelesen));
     }
     if (angaben)
@@ -337,8 +419,19 @@ TDateiErgebnis KassenbuchDokument::SpeichereUnter(const QString &ordner, const Q
 {
     const bool warGeaendert = m_buch.Geaendert;
     TDateistand stand;
-    const TDateiErgebnis ergebnis = Kern::Speichere(m_buch, ordner + dateiname, &stand);
+    // The protocol is on disk before the book: a save cut short between them leaves a book the
+    // protocol explains.
+    const QByteArray daten = Dateiinhalt(m_buch);
+    const TDateiErgebnis protokoll = m_protokoll.VorDemSpeichern(ordner + dateiname, daten);
+    TDateiErgebnis ergebnis = protokoll;
+    if (protokoll.Ok) {
+        ergebnis = SchreibeDatei(ordner + dateiname, daten, &stand);
+        if (ergebnis.Ok && !protokoll.Meldung.isEmpty())
+            ergebnis.Meldung = protokoll.Meldung
+                               + (ergebnis.Meldung.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + ergebnis.Meldung);
+    }
     if (ergebnis.Ok) {
+        m_buch.Geaendert = false;
         m_stand = stand;
         if (ordner != m_buch.Ordner || dateiname != m_buch.Dateiname) {
             m_buch.Ordner = ordner;
@@ -353,9 +446,46 @@ TDateiErgebnis KassenbuchDokument::SpeichereUnter(const QString &ordner, const Q
     return ergebnis;
 }
 
+TDateiErgebnis KassenbuchDokument::SchreibeKopie(const QString &pfad) const
+{
+    return SchreibeDatei(pfad, Dateiinhalt(m_buch));
+}
+
 bool KassenbuchDokument::DateiFremdGeaendert() const
 {
     return m_stand.Vorhanden && Dateistand(m_buch.Ordner + m_buch.Dateiname) != m_stand;
+}
+
+TSperre KassenbuchDokument::Sperre(TSperrfall fall, int p, const QString &datum) const
+{
+    return PruefeSperre(m_buch, m_protokoll.BisMonat(), fall, p, datum);
+}
+
+TDateiErgebnis KassenbuchDokument::Festschreiben(int bisMonat)
+{
+    if (const QString abgelehnt = FestschreibenAbgelehnt(bisMonat, Festgeschrieben(), m_buch.Jahr); !abgelehnt.isEmpty())
+        return Fehlschlag(abgelehnt);
+    // The book is saved as it stands, so these are the lines its file holds after the save.
+    const QByteArray daten = Dateiinhalt(m_buch);
+    m_protokoll.Festschreiben(bisMonat, EintragFestschreibung(bisMonat, GesperrteBuchungen(m_buch, bisMonat),
+                                                              BuchungszeilenHash(daten, m_buch, bisMonat)));
+    const TDateiErgebnis ergebnis = Speichere();
+    // The lock pictures and the header fields follow.
+    if (!m_buch.Buchungen.isEmpty())
+        emit ZeilenGeaendert(0, int(m_buch.Buchungen.size()) - 1);
+    emit KopfGeaendert();
+    emit SperreGeaendert();
+    return ergebnis;
+}
+
+TDateiErgebnis KassenbuchDokument::Vermerke(const TProtokolleintrag &eintrag)
+{
+    // A book without a protocol begins one only by saving.
+    if (m_buch.Geaendert || !m_stand.Vorhanden || DateiFremdGeaendert() || !m_protokoll.HatProtokoll()) {
+        m_protokoll.Vermerke(eintrag);
+        return {};
+    }
+    return m_protokoll.Nachtragen(eintrag);
 }
 
 } // namespace Kern

@@ -10,6 +10,7 @@
 #include "core/Dateiinhalt.h"
 #include "core/KassenbuchDatei.h"
 #include "core/Kassenbuch.h"
+#include "core/Protokollfuehrung.h"
 
 #include <QObject>
 
@@ -38,12 +39,14 @@ public:
 
     // A booking from the entry row for journal position t: in front of row t, or in place of
     // booking t when ersetzen. One in an earlier month than the last booking that the settings
-    // ask about goes in only with vormonatBestaetigt. Refused, the book stays as it was.
+    // ask about goes in only with vormonatBestaetigt. Refused, the book stays as it was; locked
+    // months refuse it first. storniert: the number of the booking it reverses, 0 for none.
     TBuchungspruefung Buche(int t, bool ersetzen, const TEingabe &eingabe, TVormonat vormonat,
-                            bool vormonatBestaetigt = false);
-    // Deletes booking p (0 to n - 1); refused where a balance would go below zero or overflow.
+                            bool vormonatBestaetigt = false, qint64 storniert = 0);
+    // Deletes booking p (0 to n - 1); refused where it is locked or a balance would go below zero
+    // or overflow.
     TBestandspruefung Loesche(int p);
-    // Balances follow; the book counts as changed also when the value stays the same.
+    // Balances follow; the same value changes nothing.
     TBestandspruefung SetzeAnfangsbestand(Betrag wert);
     // The name and the year as they are typed into the header: every edit marks the book
     // changed; the year is taken when it has four characters. Edits in a row are one step.
@@ -72,16 +75,38 @@ public:
     void NeuesJahr(int jahr, const QString &startOrdner);
     // Opens a book file; a failure leaves the open book as it was. angaben, when given, tells what
     // the file was (its generation).
-    TDateiErgebnis Oeffne(const QString &pfad, const QString &programmordner, TDateiangaben *angaben = nullptr);
+    // protokoll is the check of the book's change protocol the caller made (and asked about)
+    // before; without it the book's protocol is checked here.
+    TDateiErgebnis Oeffne(const QString &pfad, const QString &programmordner, TDateiangaben *angaben = nullptr,
+                          const TProtokollpruefung *protokoll = nullptr);
     // The folder and name the book is saved under next.
     void SetzeDatei(const QString &ordner, const QString &dateiname);
-    // Writes the book to Ordner + Dateiname; on success it is unchanged.
+    // Writes the book to Ordner + Dateiname, its protocol's waiting entries first; on success it
+    // is unchanged.
     TDateiErgebnis Speichere();
     // Writes the book to ordner + dateiname; only when that succeeded does the book take the name.
     TDateiErgebnis SpeichereUnter(const QString &ordner, const QString &dateiname);
+    // Writes the book as a file of the current generation to pfad, a copy beside its own file: the
+    // book keeps its name and state, and its change protocol stays with its own file.
+    TDateiErgebnis SchreibeKopie(const QString &pfad) const;
     // True when the book's file was opened or saved here and another program has changed it on
     // disk since (size or content differ).
     bool DateiFremdGeaendert() const;
+
+    // The change protocol and the locked months.
+
+    // Locked up to this month (0: none).
+    int Festgeschrieben() const { return m_protokoll.BisMonat(); }
+    // Whether the locked months forbid a change (see PruefeSperre).
+    TSperre Sperre(TSperrfall fall, int p = -1, const QString &datum = QString()) const;
+    // The book's protocol can take entries (it is not broken or unreadable).
+    bool ProtokollSchreibbar() const { return m_protokoll.Schreibbar(); }
+    // Locks the months up to bisMonat of a saved, unchanged book and saves it with the
+    // "Festschreibung" entry. Months are only locked forward.
+    TDateiErgebnis Festschreiben(int bisMonat);
+    // A record of something done with the book (an export, a count): written at once while the
+    // file is as saved and has a protocol, else at the next save.
+    TDateiErgebnis Vermerke(const TProtokolleintrag &eintrag);
 
 signals:
     // Brackets around the changes of the booking list, for the journal model.
@@ -101,6 +126,8 @@ signals:
     void SchrittGemacht(const Kern::TBuchschritt &schritt);
     // The book was written to its file.
     void Gespeichert();
+    // Months were locked: the steps before can no longer be taken back.
+    void SperreGeaendert();
 
 private:
     void setzeGeaendert(bool geaendert);
@@ -116,10 +143,15 @@ private:
     void entferne(int p);
     // Replaces the whole book and tells every listener.
     void ersetze(TKassenbuch &&buch);
+    // The protocol entry of a step taken (vorwaerts) or taken back, between the state alt of the
+    // header and the rows altZeile and neuZeile (as the journal shows them) and the book now.
+    void vermerke(const TBuchschritt &schritt, bool vorwaerts, const TKopfwerte &alt,
+                  const std::optional<TProtokollbuchung> &altZeile, const std::optional<TProtokollbuchung> &neuZeile);
 
     TKassenbuch m_buch;
     // The file as this document last read or wrote it; not Vorhanden for a book without one.
     TDateistand m_stand;
+    TProtokollfuehrung m_protokoll;
 };
 
 } // namespace Kern

@@ -34,6 +34,8 @@ QString datei(TBild bild)
     case TBild::TastBearbeiten: return QStringLiteral(":/bilder/tastbearbeiten.svg");
     case TBild::Konteninfo: return QStringLiteral(":/bilder/konteninfo.svg");
     case TBild::Kassensturz: return QStringLiteral(":/bilder/kassensturz.svg");
+    case TBild::Stornieren: return QStringLiteral(":/bilder/stornieren.svg");
+    case TBild::Schloss: return QStringLiteral(":/bilder/schloss.svg");
     case TBild::Einstellungen: return QStringLiteral(":/bilder/einstellungen.svg");
     case TBild::Hilfe: return QStringLiteral(":/bilder/hilfe.svg");
     case TBild::Info: return QStringLiteral(":/bilder/info.svg");

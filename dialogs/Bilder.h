@@ -19,6 +19,8 @@ enum class TBild {
     TastBearbeiten,
     Konteninfo,
     Kassensturz,
+    Stornieren,
+    Schloss, // a locked booking in the journal
     Einstellungen,
     Hilfe,
     Info,

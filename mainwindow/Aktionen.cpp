@@ -49,6 +49,7 @@ const TAktionsdaten Aktionsdaten[] = {
     {"A_DatNeuJahr", "Neues &Jahr", " Neues Jahr mit Übernahme der Endwerte.", TBild::Neu, {}, "DateiNeuesJahr"},
     {"A_DatDruck", "&Drucken...", " Kassenbuch drucken ", TBild::Drucken, Qt::CTRL | Qt::Key_D, "DateiDrucken"},
     {"A_DatExportieren", "&Exportieren...", " Kassenbuch exportieren ", TBild::Exportieren, {}, "DateiExportieren"},
+    {"A_DatFestschreiben", "&Festschreiben...", " Buchungen festschreiben ", TBild::Schloss, {}, "Festschreiben"},
     {"A_DatEinstellungen", "E&instellungen...", " Programmeinstellungen bearbeiten ", TBild::Einstellungen, {},
      "DateiEinstellungen"},
     {"A_DatBeenden", "&Beenden", " Programm beenden ", TBild::Beenden, {}, "DateiBeenden"},
@@ -58,6 +59,7 @@ const TAktionsdaten Aktionsdaten[] = {
      "BuchungBearbeiten"},
     {"A_BuchBearbeiten", "&Bearbeiten", " Buchung bearbeiten ", TBild::Bearbeiten, {}, "BuchungBearbeiten"},
     {"A_BuchLoeschen", "&Löschen", " Buchung löschen ", TBild::Loeschen, {}, "BuchungLoeschen"},
+    {"A_BuchStornieren", "S&tornieren", " Buchung stornieren ", TBild::Stornieren, {}, "Stornieren"},
     {"A_BuchKonteninfo", "&Konteninfo...", "Konteninfo", TBild::Konteninfo, {}, "BuchungKonteninfo"},
     {"A_BuchKassensturz", "Kassen&sturz...", " Kassensturz ", TBild::Kassensturz, Qt::CTRL | Qt::Key_K, "Kassensturz"},
     {"A_BuchProtokoll", "Änderungs&protokoll...", " Änderungsprotokoll anzeigen ", TBild::Info, {},
@@ -137,17 +139,18 @@ void TAktionen::erstelleMenues()
     ZuletztGeoeffnet->setEnabled(false);
     menue(menDat, "menDat",
           {nullptr, a(TAktion::DatSpeichern), a(TAktion::DatSpeichernUnter), nullptr, a(TAktion::DatNeu),
-           a(TAktion::DatNeuJahr), nullptr, a(TAktion::DatDruck), a(TAktion::DatExportieren), nullptr,
+           a(TAktion::DatNeuJahr), nullptr, a(TAktion::DatDruck), a(TAktion::DatExportieren),
+           a(TAktion::DatFestschreiben), nullptr,
            a(TAktion::DatEinstellungen), nullptr, a(TAktion::DatBeenden)});
     menue(leiste->addMenu(QStringLiteral("&Buchung")), "menBuch",
-          {a(TAktion::BuchRueckgaengig), a(TAktion::BuchWiederherstellen), nullptr, a(TAktion::BuchBearbeiten), nullptr, a(TAktion::BuchLoeschen), nullptr, a(TAktion::BuchKonteninfo),
-           a(TAktion::BuchKassensturz),
-           a(TAktion::BuchProtokoll)});
+          {a(TAktion::BuchRueckgaengig), a(TAktion::BuchWiederherstellen), nullptr, a(TAktion::BuchBearbeiten),
+           nullptr, a(TAktion::BuchLoeschen), a(TAktion::BuchStornieren), nullptr, a(TAktion::BuchKonteninfo),
+           a(TAktion::BuchKassensturz), a(TAktion::BuchProtokoll)});
     menue(leiste->addMenu(QStringLiteral("&Tastenbelegung")), "menTast",
           {a(TAktion::TastBearbeiten), a(TAktion::TastImport)});
     menue(leiste->addMenu(QStringLiteral("&Hilfe")), "menHilf", {a(TAktion::HilfeInhalt), a(TAktion::HilfeInfo)});
     MainPopupMenu = menue(new QMenu(&m_fenster), "MainPopupMenu",
-                          {a(TAktion::BuchBearbeiten), nullptr, a(TAktion::BuchLoeschen)});
+                          {a(TAktion::BuchBearbeiten), nullptr, a(TAktion::BuchLoeschen), a(TAktion::BuchStornieren)});
 }
 
 void TAktionen::erstelleWerkzeugleiste()

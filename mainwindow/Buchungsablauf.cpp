@@ -12,19 +12,19 @@ TBuchungsablauf::TBuchungsablauf(KassenbuchDokument &dokument, Meldungsdienst &m
 {
 }
 
-TBuchungsausgang TBuchungsablauf::Buche(int t, bool ersetzen, const TEingabe &eingabe)
+TBuchungsausgang TBuchungsablauf::Buche(int t, bool ersetzen, const TEingabe &eingabe, qint64 storniert)
 {
     const TVormonat vormonat = m_einstellungen.VormonatZulassen ? TVormonat::Zulassen
                                : m_einstellungen.VormonatWarnen ? TVormonat::Warnen
                                : m_einstellungen.VormonatAblehnen ? TVormonat::Ablehnen
                                                                   : TVormonat::Zulassen;
-    TBuchungspruefung pruefung = m_dokument.Buche(t, ersetzen, eingabe, vormonat);
+    TBuchungspruefung pruefung = m_dokument.Buche(t, ersetzen, eingabe, vormonat, false, storniert);
     // A refused booking changes nothing; the fields keep what was typed. The earlier-month
     // question lets it go on with Ja.
     if (pruefung.Fehler == TBuchungsfehler::VormonatFrage) {
         if (m_meldungen.zeige(Buchungsmeldung(pruefung, m_dokument.Buch().Waehrung).Meldung) != QMessageBox::Yes)
             return {};
-        pruefung = m_dokument.Buche(t, ersetzen, eingabe, vormonat, true);
+        pruefung = m_dokument.Buche(t, ersetzen, eingabe, vormonat, true, storniert);
     }
     if (pruefung.Fehler != TBuchungsfehler::Keiner) {
         const TBuchungsmeldung meldung = Buchungsmeldung(pruefung, m_dokument.Buch().Waehrung);
@@ -35,8 +35,18 @@ TBuchungsausgang TBuchungsablauf::Buche(int t, bool ersetzen, const TEingabe &ei
     return {TNachBuchung::Gebucht, std::min(t + 1, int(m_dokument.Buch().Buchungen.size()))};
 }
 
+bool TBuchungsablauf::Aenderbar(int p, TSperrfall fall)
+{
+    const TSperre sperre = m_dokument.Sperre(fall, p);
+    if (sperre.gesperrt())
+        m_meldungen.zeige(SperrMeldung(sperre));
+    return !sperre.gesperrt();
+}
+
 TBuchungsablauf::TLoeschen TBuchungsablauf::Loesche(int p)
 {
+    if (!Aenderbar(p, TSperrfall::Loeschen))
+        return TLoeschen::Abgelehnt;
     if (m_meldungen.zeige(LoeschenFrage()) != QMessageBox::Yes)
         return TLoeschen::Abgebrochen;
     const TBestandspruefung pruefung = m_dokument.Loesche(p);
@@ -48,7 +58,7 @@ TBuchungsablauf::TLoeschen TBuchungsablauf::Loesche(int p)
 
 bool TBuchungsablauf::SetzeAnfangsbestand(Betrag wert)
 {
-    // Leaving the field always counts as a change, also with the same value.
+    // Leaving the field with the value it had changes nothing.
     const TBestandspruefung pruefung = m_dokument.SetzeAnfangsbestand(wert);
     if (!pruefung.zulaessig())
         m_meldungen.zeige(AnfangsbestandMeldung(pruefung));

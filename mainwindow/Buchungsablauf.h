@@ -32,8 +32,12 @@ public:
     TBuchungsablauf(Kern::KassenbuchDokument &dokument, Meldungsdienst &meldungen,
                     const Kern::TEinstellungen &einstellungen);
 
-    // Books the entry row's booking at journal position t (in place of booking t when ersetzen).
-    TBuchungsausgang Buche(int t, bool ersetzen, const Kern::TEingabe &eingabe);
+    // Books the entry row's booking at journal position t (in place of booking t when ersetzen);
+    // storniert: the number of the booking it reverses, 0 for none.
+    TBuchungsausgang Buche(int t, bool ersetzen, const Kern::TEingabe &eingabe, qint64 storniert = 0);
+    // Whether booking p may be edited or deleted (fall); a locked one is refused with its message,
+    // before anything is asked.
+    bool Aenderbar(int p, Kern::TSperrfall fall);
     // Asks, then deletes booking p.
     enum class TLoeschen { Geloescht, Abgelehnt, Abgebrochen };
     TLoeschen Loesche(int p);

@@ -50,6 +50,7 @@ TBuchverlauf::TBuchverlauf(KassenbuchDokument &dokument, QObject *parent)
             [this](const TBuchschritt &schritt) { m_stapel.push(new TSchrittbefehl(m_dokument, schritt)); });
     connect(&dokument, &KassenbuchDokument::Gespeichert, &m_stapel, &QUndoStack::setClean);
     connect(&dokument, &KassenbuchDokument::BuchErsetzt, this, &TBuchverlauf::neuesBuch);
+    connect(&dokument, &KassenbuchDokument::SperreGeaendert, this, &TBuchverlauf::neuesBuch);
     // Back at the saved state the book is unchanged; away from it, changed.
     connect(&m_stapel, &QUndoStack::cleanChanged, this, [this](bool sauber) { m_dokument.SetzeGeaendert(!sauber); });
     connect(&m_stapel, &QUndoStack::indexChanged, this, &TBuchverlauf::Gewechselt);

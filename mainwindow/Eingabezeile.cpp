@@ -164,8 +164,9 @@ void TEingabezeile::ClearEingabe()
 
 void TEingabezeile::leereFelderNachDatum()
 {
-    // An emptied entry row edits nothing.
+    // An emptied entry row edits and reverses nothing.
     setzeBearbeiten(-1);
+    m_storniert = 0;
     // Emptied without a history of their own: Strg+Z then undoes the book's last step, not the
     // emptying.
     for (QLineEdit *feld : std::initializer_list<QLineEdit *>{nedEin, nedAus, numKonto, ediText})
@@ -231,9 +232,10 @@ void TEingabezeile::Bearbeite(int p)
     nedEin->selectAll();
 }
 
-void TEingabezeile::Fuelle(const TEingabe &eingabe)
+void TEingabezeile::Fuelle(const TEingabe &eingabe, qint64 storniert)
 {
     ClearEingabe();
+    m_storniert = storniert;
     ediDatum->zeige(eingabe.Datum);
     nedEin->zeige(eingabe.Einnahme ? betragstext(*eingabe.Einnahme) : QString());
     nedAus->zeige(eingabe.Ausgabe ? betragstext(*eingabe.Ausgabe) : QString());
@@ -299,6 +301,10 @@ bool TEingabezeile::ediDatumKeyDown(QKeyEvent *event)
     }
     if (event->key() == Qt::Key_B) {
         emit BearbeitenGewuenscht();
+        return true;
+    }
+    if (event->key() == Qt::Key_S) {
+        emit StornoGewuenscht();
         return true;
     }
     if (IstEnterTaste(event)) {

@@ -40,9 +40,12 @@ public:
     // After a booking: the fields but the date emptied, the date field focused.
     void NachBuchung();
 
-    // Fills the row with a booking prepared elsewhere (the cash count) and puts the focus at the end
-    // of the text field, so that Enter books it with every check of a typed booking.
-    void Fuelle(const Kern::TEingabe &eingabe);
+    // Fills the row with a booking prepared elsewhere (the cash count, a reversal of booking number
+    // storniert) and puts the focus at the end of the text field, so that Enter books it with every
+    // check of a typed booking.
+    void Fuelle(const Kern::TEingabe &eingabe, qint64 storniert = 0);
+    // The number of the booking the row reverses until it is booked or emptied; 0 for none.
+    qint64 Storniert() const { return m_storniert; }
     // Takes booking p into the fields: the next booking replaces it.
     void Bearbeite(int p);
     bool BearbeitenModus() const { return m_bearbeitet >= 0; }
@@ -64,9 +67,10 @@ signals:
     void Buchen();
     // The date field was left with a date that does not exist.
     void DatumUnzulaessig();
-    // The keys L and B in the date field.
+    // The keys L, B and S in the date field.
     void LoeschenGewuenscht();
     void BearbeitenGewuenscht();
+    void StornoGewuenscht();
     void KontofeldBetreten();
     void KontofeldVerlassen();
     void TextauswahlUmschalten();
@@ -91,6 +95,7 @@ private:
     TJournalAnsicht &m_journal;
     bool m_mitKomma = true;
     int m_bearbeitet = -1; // the row being edited, -1 outside edit mode
+    qint64 m_storniert = 0;
 
     QLabel *pnlEinDatum;
     TEingabefeld *ediDatum;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/JournalModel.h"
 
+#include "core/Festschreibung.h"
+
 #include "core/Einstellungen.h"
 #include "dialogs/Bilder.h"
 
@@ -36,7 +38,7 @@ const Spalte Spalten[] = {
 
 JournalModel::JournalModel(const KassenbuchDokument &dokument, const TEinstellungen &einstellungen, QObject *parent)
     : QAbstractTableModel(parent), m_dokument(dokument), m_einstellungen(einstellungen),
-      m_pfeil(Bild(TBild::Markierung)), m_format(BetragMuster)
+      m_pfeil(Bild(TBild::Markierung)), m_schloss(Bild(TBild::Schloss)), m_format(BetragMuster)
 {
     // The marker belongs to a row, not to a position: it moves with its row, like the selection.
     connect(&dokument, &KassenbuchDokument::ZeileWirdEingefuegt, this, [this](int zeile) {
@@ -117,6 +119,9 @@ QVariant JournalModel::data(const QModelIndex &index, int role) const
     case Qt::DecorationRole:
         if (spalte == Column::Pfeil && zeile == m_markiert)
             return m_pfeil;
+        // A booking in the locked months carries a lock.
+        if (spalte == Column::Nr && IstGesperrt(m_dokument.Buch(), m_dokument.Festgeschrieben(), zeile))
+            return m_schloss;
         return {};
     case Qt::BackgroundRole:
         if (gestreift(zeile))
@@ -168,7 +173,7 @@ void JournalModel::zeilenGeaendert(int erste, int letzte)
     if (erste > letzte)
         return;
     emit dataChanged(index(erste, 0), index(letzte, int(Column::Anzahl) - 1),
-                     {Qt::DisplayRole, Qt::ForegroundRole});
+                     {Qt::DisplayRole, Qt::ForegroundRole, Qt::DecorationRole});
 }
 
 void JournalModel::darstellungGeaendert()

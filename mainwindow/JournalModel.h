@@ -47,6 +47,7 @@ private:
     const Kern::KassenbuchDokument &m_dokument;
     const Kern::TEinstellungen &m_einstellungen;
     QIcon m_pfeil;
+    QIcon m_schloss;
     Kern::BetragFormat m_format; // the journal's "#,##0.00"
     int m_markiert = -1;
 };

@@ -150,6 +150,15 @@ void TKopfzeile::ZeigeBuch()
     nedJahr->zeige(buch.Jahr);
     lblWaehrung->setText(buch.Waehrung);
     zeigeAnfangsbestand();
+    zeigeSperre();
+}
+
+void TKopfzeile::zeigeSperre()
+{
+    // Locked months keep the year and the opening balance.
+    const bool gesperrt = m_dokument.Festgeschrieben() > 0;
+    nedJahr->setReadOnly(gesperrt);
+    nedAnfangsbestand->setReadOnly(gesperrt);
 }
 
 void TKopfzeile::zeigeAenderungen()
@@ -166,6 +175,7 @@ void TKopfzeile::zeigeAenderungen()
         zeigeAnfangsbestand();
     else
         setzeAnfangsbestandMaske();
+    zeigeSperre();
 }
 
 QString TKopfzeile::Anfangsbestandtext() const

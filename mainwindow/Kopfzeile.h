@@ -47,6 +47,7 @@ signals:
     void AnfangsbestandVerlassen();
 
 private:
+    void zeigeSperre();
     // What changed in the book since the fields were filled: the currency and the opening balance
     // always, the name and the year where the field does not show the book's value already.
     void zeigeAenderungen();

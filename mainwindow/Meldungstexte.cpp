@@ -17,6 +17,8 @@ const QString AnderesMonatsDatum = QStringLiteral("Das eingegebene Datum liegt n
 TBuchungsmeldung Buchungsmeldung(const TBuchungspruefung &pruefung, const QString &waehrung)
 {
     switch (pruefung.Fehler) {
+    case TBuchungsfehler::Festgeschrieben:
+        return {SperrMeldung(pruefung.Sperre), true};
     case TBuchungsfehler::KeinBetrag:
         return {Fehlermeldung(QStringLiteral("Betrag"), QStringLiteral("Bitte geben Sie einen Betrag ein.")), false};
     case TBuchungsfehler::Minusbestand:
@@ -82,13 +84,22 @@ QString Bestandstext(TMinusFall fall, const TBestandspruefung &pruefung, const Q
 }
 } // namespace
 
+TMeldung SperrMeldung(const TSperre &sperre)
+{
+    return Fehlermeldung(sperre.Titel, sperre.Text);
+}
+
 TMeldung LoeschenMeldung(const TBestandspruefung &pruefung, const QString &waehrung)
 {
+    if (pruefung.Sperre.gesperrt())
+        return SperrMeldung(pruefung.Sperre);
     return Fehlermeldung(QStringLiteral("Buchung löschen"), Bestandstext(TMinusFall::Loeschen, pruefung, waehrung));
 }
 
 TMeldung AnfangsbestandMeldung(const TBestandspruefung &pruefung)
 {
+    if (pruefung.Sperre.gesperrt())
+        return SperrMeldung(pruefung.Sperre);
     return Warnmeldung(QStringLiteral("Anfangsbestand"), Bestandstext(TMinusFall::Anfangsbestand, pruefung, QString()));
 }
 
@@ -111,6 +122,18 @@ TMeldung SpeichernFrage()
                  QStringLiteral("Das Kassenbuch wurde bearbeitet, aber noch nicht gespeichert.\r\n\r\n"
                                 "Soll das Kassenbuch jetzt gespeichert werden?"),
                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+}
+
+TMeldung AussenGeaendertFrage(const QString &pfad)
+{
+    TMeldung frage = Frage(QStringLiteral("Öffnen"),
+                           QStringLiteral("Das Kassenbuch ") + pfad
+                               + QStringLiteral(" wurde außerhalb von Qorvik geändert, seit es zuletzt gespeichert "
+                                                "wurde.\r\n\r\nSoll es trotzdem geöffnet und die Änderung im "
+                                                "Änderungsprotokoll vermerkt werden?"),
+                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    frage.Symbol = QMessageBox::Warning;
+    return frage;
 }
 
 TMeldung FremdGeaendertFrage(const QString &pfad)

@@ -19,6 +19,8 @@ TBuchungsmeldung Buchungsmeldung(const Kern::TBuchungspruefung &pruefung, const 
 
 TMeldung UnzulaessigesDatumMeldung();
 TMeldung LoeschenFrage();
+// A change the locked months forbid: its caption, heading "Achtung", error icon, OK.
+TMeldung SperrMeldung(const Kern::TSperre &sperre);
 // A deletion or an opening balance refused: a balance below zero, or beyond what a Betrag holds.
 TMeldung LoeschenMeldung(const Kern::TBestandspruefung &pruefung, const QString &waehrung);
 TMeldung AnfangsbestandMeldung(const Kern::TBestandspruefung &pruefung);
@@ -30,6 +32,8 @@ TMeldung SpeichernFrage();
 TMeldung UeberschreibenFrage(const QString &pfad);
 // The file changed on disk since it was read: overwrite it? Ja, Nein (preset).
 TMeldung FremdGeaendertFrage(const QString &pfad);
+// Opening a book whose file is not what its change protocol last recorded.
+TMeldung AussenGeaendertFrage(const QString &pfad);
 
 // The book is open elsewhere: open it read-only (preset), open it anyway, or leave it.
 constexpr QMessageBox::StandardButton SchreibgeschuetztOeffnen = QMessageBox::Open;

@@ -3,6 +3,7 @@
 
 #include "core/Aenderungsprotokoll.h"
 #include "core/Fensterlage.h"
+#include "core/Festschreibung.h"
 #include "core/Programmordner.h"
 #include "dialogs/Bilder.h"
 #include "dialogs/Dateidialogdienst.h"
@@ -148,6 +149,8 @@ void TfrmQorMain::verbinde()
         {TAktion::DatExportieren, &TfrmQorMain::A_DatExportierenExecute},
         {TAktion::BuchKonteninfo, &TfrmQorMain::A_BuchKonteninfoExecute},
         {TAktion::BuchKassensturz, &TfrmQorMain::A_BuchKassensturzExecute},
+        {TAktion::BuchStornieren, &TfrmQorMain::A_BuchStornierenExecute},
+        {TAktion::DatFestschreiben, &TfrmQorMain::A_DatFestschreibenExecute},
         {TAktion::HilfeInfo, &TfrmQorMain::A_HilfeInfoExecute},
     };
     for (const auto &[a, befehl] : befehle)
@@ -210,6 +213,7 @@ void TfrmQorMain::verbinde()
     connect(&m_dokument, &KassenbuchDokument::TastenGeaendert, frmQorTextauswahl,
             [this] { frmQorTextauswahl->ZeigeTastenbelegung(m_dokument.Buch().Funktionstasten); });
     connect(m_eingabe, &TEingabezeile::BearbeitenGewuenscht, this, &TfrmQorMain::A_BuchBearbeitenExecute);
+    connect(m_eingabe, &TEingabezeile::StornoGewuenscht, this, &TfrmQorMain::A_BuchStornierenExecute);
 }
 
 void TfrmQorMain::A_HilfeInfoExecute()
@@ -344,8 +348,14 @@ void TfrmQorMain::ActionListUpdate()
     const bool buchung = p >= 0 && p < lvListe->Platzhalter();
     aktion(TAktion::BuchBearbeiten)->setEnabled(buchung);
     aktion(TAktion::BuchLoeschen)->setEnabled(buchung);
+    aktion(TAktion::BuchStornieren)->setEnabled(buchung);
     // A book open read-only is not changed here, so neither undone.
     const bool schreibbar = !m_sperre.Schreibgeschuetzt();
+    // Months are locked in a saved, unchanged book that has months left to lock.
+    const TKassenbuch &buch = m_dokument.Buch();
+    aktion(TAktion::DatFestschreiben)
+        ->setEnabled(buchungen && schreibbar && !m_dokument.Geaendert() && buch.Dateiname != UnbenanntDateiname
+                     && m_dokument.ProtokollSchreibbar() && m_dokument.Festgeschrieben() < LetzterMonat(buch));
     aktion(TAktion::BuchRueckgaengig)->setEnabled(schreibbar && m_verlauf->KannRueckgaengig());
     aktion(TAktion::BuchRueckgaengig)->setText(u'&' + m_verlauf->RueckgaengigText());
     aktion(TAktion::BuchWiederherstellen)->setEnabled(schreibbar && m_verlauf->KannWiederherstellen());

@@ -117,6 +117,10 @@ private:
     void A_BuchKonteninfoExecute();
     // The cash count; its difference or the day's takings come back into the entry row.
     void A_BuchKassensturzExecute();
+    void A_BuchStornierenExecute();
+    void A_DatFestschreibenExecute();
+    // Locks the months up to bisMonat and saves; false (after its message) when that failed.
+    bool festschreiben(int bisMonat);
     // Shows the program information window, modally.
     void A_HilfeInfoExecute();
     void speichere();

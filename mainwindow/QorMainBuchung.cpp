@@ -21,7 +21,7 @@ void TfrmQorMain::Buchen()
 {
     const int t = lvListe->Zeile();
     const bool ersetzen = m_eingabe->BearbeitenModus() && t < lvListe->Platzhalter();
-    const TBuchungsausgang ausgang = m_buchung->Buche(t, ersetzen, m_eingabe->Eingabe());
+    const TBuchungsausgang ausgang = m_buchung->Buche(t, ersetzen, m_eingabe->Eingabe(), m_eingabe->Storniert());
     switch (ausgang.Weiter) {
     case TNachBuchung::Gebucht:
         lvListe->WaehleZeile(ausgang.Auswahl);
@@ -66,7 +66,11 @@ void TfrmQorMain::nachWenden(int zeile)
 
 void TfrmQorMain::A_BuchBearbeitenExecute()
 {
-    m_eingabe->Bearbeite(lvListe->Zeile());
+    const int p = lvListe->Zeile();
+    // A locked booking is refused before it reaches the fields.
+    if (p < lvListe->Platzhalter() && !m_buchung->Aenderbar(p, TSperrfall::Aendern))
+        return;
+    m_eingabe->Bearbeite(p);
 }
 
 void TfrmQorMain::A_BuchLoeschenExecute()

@@ -4,6 +4,7 @@
 
 #include "mainwindow/QorMain.h"
 
+#include "core/Aenderungsprotokoll.h"
 #include "core/Dateiinhalt.h"
 #include "core/Programmordner.h"
 #include "dialogs/Dateidialogdienst.h"
@@ -75,14 +76,28 @@ void TfrmQorMain::Oeffne(const QString &pfad)
     std::optional<TBuchsperre::TWahl> sperre = m_sperre.ZumOeffnen(pfad);
     if (!sperre)
         return;
+    TProtokollpruefung protokoll;
+    {
+        Sanduhr sanduhr;
+        protokoll = PruefeProtokoll(pfad);
+    }
+    if (protokoll.Zustand == TProtokollzustand::BuchGeaendert
+        && Melde(AussenGeaendertFrage(QFileInfo(pfad).absoluteFilePath())) != QMessageBox::Yes)
+        return;
     TDateiErgebnis ergebnis;
     {
         Sanduhr sanduhr;
-        ergebnis = m_dokument.Oeffne(pfad, Programmordner());
+        ergebnis = m_dokument.Oeffne(pfad, Programmordner(), nullptr, &protokoll);
     }
     if (!ergebnis.Ok) {
         Melde(Fehlermeldung(QStringLiteral("Öffnen"), ergebnis.Meldung));
         return;
+    }
+    // A protocol that is broken or cannot be read is never written over: the book is only read.
+    if (!m_dokument.ProtokollSchreibbar()) {
+        sperre->Schreibgeschuetzt = true;
+        if (!sperre->Gehalten)
+            sperre->Sperre.reset();
     }
     // The previous book's lock goes.
     m_sperre.Uebernimm(std::move(*sperre));
@@ -94,6 +109,10 @@ void TfrmQorMain::Oeffne(const QString &pfad)
     // What was mended on the way (a save cut short finished, a line read as Windows-1252).
     if (!ergebnis.Meldung.isEmpty())
         Melde(Warnmeldung(QStringLiteral("Öffnen"), ergebnis.Meldung));
+    // What the protocol found: damage, or a save it records that did not reach the book.
+    if (protokoll.Zustand != TProtokollzustand::Unversehrt && protokoll.Zustand != TProtokollzustand::Fehlt
+        && protokoll.Zustand != TProtokollzustand::BuchGeaendert)
+        Melde(Warnmeldung(QStringLiteral("Öffnen"), protokoll.Grund));
 }
 
 void TfrmQorMain::zeigeNeuesBuch()
@@ -280,8 +299,11 @@ void TfrmQorMain::A_DatDruckExecute()
 
 void TfrmQorMain::A_DatExportierenExecute()
 {
-    if (KopfUebernehmen())
-        frmQorExport->exec();
+    if (!KopfUebernehmen() || frmQorExport->exec() != QDialog::Accepted)
+        return;
+    // A Buchungsstapel the adviser may no longer change is locked here too.
+    if (const int bis = frmQorExport->FestschreibenBis(); bis > m_dokument.Festgeschrieben())
+        festschreiben(bis);
 }
 
 void TfrmQorMain::A_BuchKonteninfoExecute()

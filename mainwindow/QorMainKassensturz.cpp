@@ -4,6 +4,9 @@
 
 #include "mainwindow/QorMain.h"
 
+#include "core/Aenderungsprotokoll.h"
+#include "dialogs/Meldungsdienst.h"
+
 #include "mainwindow/Eingabezeile.h"
 #include "mainwindow/JournalAnsicht.h"
 #include "mainwindow/Meldungstexte.h"
@@ -15,9 +18,15 @@ void TfrmQorMain::A_BuchKassensturzExecute()
     if (!KopfUebernehmen())
         return;
     TfrmQorKassensturz fenster(m_dokument, m_einstellungen, *m_meldungen, *m_dateidialoge, *m_hilfe, nullptr, this);
-    // "Übernehmen" (Uebernommen) ends here as well: the record of the count, fenster.Kassensturz(),
-    // is to join the change protocol at this point.
-    if (fenster.exec() != TfrmQorKassensturz::Buchen)
+    const int abschluss = fenster.exec();
+    // "Übernehmen" records the count in the change protocol.
+    if (abschluss == TfrmQorKassensturz::Uebernommen) {
+        const Kern::TDateiErgebnis ergebnis = m_dokument.Vermerke(EintragKassensturz(fenster.Kassensturz(), m_dokument.Buch().Jahr));
+        if (!ergebnis.Ok)
+            Melde(Warnmeldung(QStringLiteral("Kassensturz"), ergebnis.Meldung));
+        return;
+    }
+    if (abschluss != TfrmQorKassensturz::Buchen)
         return;
     // A booking typed and not booked yet is not overwritten unasked.
     if (m_eingabe->EingabeOffen() && Melde(UngebuchtFrage()) != QMessageBox::Yes)

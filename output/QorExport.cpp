@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/QorExport.h"
 
+#include "core/Aenderungsprotokoll.h"
+#include "core/Dateiinhalt.h"
+
 #include "core/Dateiinhalt.h"
 #include "core/Einstellungen.h"
 #include "core/KassenbuchDokument.h"
@@ -98,8 +101,7 @@ TfrmQorExport::TfrmQorExport(KassenbuchDokument &dokument, TEinstellungen &einst
     // Layout and file type
     gbExportformat = Benannt(new QGroupBox(QStringLiteral(" Exportformat ")), "gbExportformat");
     cobExFormat = Benannt(new QComboBox, "cobExFormat");
-    cobExFormat->addItems({QStringLiteral("Benutzerdefiniert"), QStringLiteral("DATEV"), QStringLiteral("LEXWARE"),
-                           QStringLiteral("DATEV-Buchungsstapel")});
+    cobExFormat->addItems(Exportlayouts());
     rbTxt = Benannt(new QRadioButton(QStringLiteral(".txt - Datei")), "rbTxt");
     rbCsv = Benannt(new QRadioButton(QStringLiteral(".csv - Datei")), "rbCsv");
     rbTxt->setChecked(true);
@@ -248,6 +250,7 @@ void TfrmQorExport::showEvent(QShowEvent *event)
 
 void TfrmQorExport::FormActivate()
 {
+    m_festschreibenBis = 0;
     const TKassenbuch &buch = m_dokument.Buch();
     if (!buch.Buchungen.isEmpty())
         SetzeMonatsgrenzen(seVon, seBis, Ausgabezeile(buch, 0).Monat,
@@ -350,6 +353,14 @@ void TfrmQorExport::btnExportierenClick()
         m_meldungen.zeige(Fehlermeldung(QStringLiteral("Exportieren"), ergebnis.Meldung));
         return;
     }
+    // The change protocol records what left the program, with the written file's checksum.
+    TDateiinhalt geschrieben;
+    geschrieben.Lies(pfad, pfad);
+    const TDateiErgebnis vermerkt = m_dokument.Vermerke(
+        EintragExport(Exportlayouts().at(auswahl.Format), auswahl.Von, auswahl.Bis, pfad, geschrieben.Daten()));
+    if (!vermerkt.Ok)
+        m_meldungen.zeige(Warnmeldung(QStringLiteral("Exportieren"), vermerkt.Meldung));
+    m_festschreibenBis = stapel && auswahl.Stapel.Festschreiben ? auswahl.Bis : 0;
     m_einstellungen.ExpFormat = auswahl.Format;
     if (stapel) {
         m_einstellungen.ExpDatevBerater = auswahl.Stapel.Berater;

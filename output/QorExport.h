@@ -43,6 +43,9 @@ public:
     void SetKontobezeichnung();
     // Writes the file; on success stores the choices and closes the dialog.
     void btnExportierenClick();
+    // After a DATEV-Buchungsstapel exported with "festschreiben": the last month exported, which
+    // the program locks as well; 0 otherwise.
+    int FestschreibenBis() const { return m_festschreibenBis; }
     // Keeps the shown folder as the export folder when it exists.
     void FormClose();
 
@@ -95,6 +98,7 @@ private:
 
     Kern::KassenbuchDokument &m_dokument;
     Kern::TEinstellungen &m_einstellungen;
+    int m_festschreibenBis = 0;
     Meldungsdienst &m_meldungen;
     Dateidialogdienst &m_dateidialoge;
     Hilfedienst &m_hilfe;

@@ -6,7 +6,6 @@
 #include "core/Aenderungsprotokoll.h"
 #include "core/Protokollfuehrung.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
 #include <QRegularExpression>
@@ -15,22 +14,6 @@
 
 using namespace Kern;
 
-namespace {
-
-QList<QByteArray> Zeilen(const QString &pfad)
-{
-    QList<QByteArray> zeilen = LiesDatei(pfad).split('\n');
-    if (zeilen.last().isEmpty())
-        zeilen.removeLast();
-    return zeilen;
-}
-
-QJsonObject Objekt(const QByteArray &zeile)
-{
-    return QJsonDocument::fromJson(zeile).object();
-}
-
-} // namespace
 
 class TestAenderungsprotokoll : public QObject
 {
@@ -54,7 +37,7 @@ private slots:
 void TestAenderungsprotokoll::zeilenUndKette()
 {
     Protokollbuch p;
-    const QList<QByteArray> zeilen = Zeilen(p.protokoll);
+    const QList<QByteArray> zeilen = ProtokollZeilen(p.protokoll);
     QCOMPARE(zeilen.size(), 5);
     QVERIFY(LiesDatei(p.protokoll).endsWith("}\n"));
     const QStringList arten = {QStringLiteral("Eröffnet"), QStringLiteral("Buchung"), QStringLiteral("Änderung"),
@@ -62,7 +45,7 @@ void TestAenderungsprotokoll::zeilenUndKette()
     const QRegularExpression zeit(QStringLiteral(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}[+-]\d\d:\d\d$)"));
     QByteArray vorher(64, '0');
     for (int i = 0; i < zeilen.size(); ++i) {
-        const QJsonObject e = Objekt(zeilen[i]);
+        const QJsonObject e = JsonObjekt(zeilen[i]);
         QCOMPARE(e.value(QLatin1String("nr")).toInt(), i + 1);
         QCOMPARE(e.value(QLatin1String("art")).toString(), arten[i]);
         QCOMPARE(e.value(QLatin1String("vorher")).toString().toLatin1(), vorher);
@@ -72,23 +55,23 @@ void TestAenderungsprotokoll::zeilenUndKette()
         vorher = QCryptographicHash::hash(zeilen[i], QCryptographicHash::Sha256).toHex();
     }
     // The state taken over, the booking with the journal's texts, the change with both sides.
-    const QJsonObject eroeffnet = Objekt(zeilen[0]);
+    const QJsonObject eroeffnet = JsonObjekt(zeilen[0]);
     QCOMPARE(eroeffnet.value(QLatin1String("sha256")).toString().toLatin1(), Sha256Hex(p.vorher));
     QCOMPARE(eroeffnet.value(QLatin1String("groesse")).toInt(), p.vorher.size());
     QCOMPARE(eroeffnet.value(QLatin1String("buchungen")).toInt(), 2);
     QCOMPARE(eroeffnet.value(QLatin1String("endbestand")).toString(), QStringLiteral("130,00"));
-    const QJsonObject neu = Objekt(zeilen[1]).value(QLatin1String("neu")).toObject();
+    const QJsonObject neu = JsonObjekt(zeilen[1]).value(QLatin1String("neu")).toObject();
     QCOMPARE(neu, QJsonDocument::fromJson(R"({"nr":3,"datum":"02.04.","einnahme":"1.234,56","ausgabe":"",)"
                                           R"("konto":"8400","text":"Verkauf"})")
                       .object());
-    const QJsonObject aenderung = Objekt(zeilen[2]);
+    const QJsonObject aenderung = JsonObjekt(zeilen[2]);
     QCOMPARE(aenderung.value(QLatin1String("buchung")).toInt(), 2);
     QCOMPARE(aenderung.value(QLatin1String("alt")).toObject().value(QLatin1String("text")).toString(),
              QStringLiteral("Porto"));
     QCOMPARE(aenderung.value(QLatin1String("neu")).toObject().value(QLatin1String("text")).toString(),
              QStringLiteral("Briefmarken"));
-    QVERIFY(!Objekt(zeilen[3]).contains(QLatin1String("neu")));
-    QCOMPARE(Objekt(zeilen[4]).value(QLatin1String("sha256")).toString().toLatin1(), Sha256Hex(p.nachher));
+    QVERIFY(!JsonObjekt(zeilen[3]).contains(QLatin1String("neu")));
+    QCOMPARE(JsonObjekt(zeilen[4]).value(QLatin1String("sha256")).toString().toLatin1(), Sha256Hex(p.nachher));
 
     const TProtokollpruefung pruefung = PruefeProtokoll(p.buch);
     QVERIFY2(pruefung.unversehrt(), qPrintable(pruefung.Grund));
@@ -103,11 +86,11 @@ void TestAenderungsprotokoll::anhaengenSetztFort()
     QVERIFY(HaengeAn(p.buch, {EintragAnfangsbestand(0, 500000), EintragGespeichert(p.nachher)}).Ok);
     const QByteArray jetzt = LiesDatei(p.protokoll);
     QVERIFY(jetzt.startsWith(bisher));
-    const QList<QByteArray> zeilen = Zeilen(p.protokoll);
+    const QList<QByteArray> zeilen = ProtokollZeilen(p.protokoll);
     QCOMPARE(zeilen.size(), 7);
-    QCOMPARE(Objekt(zeilen[5]).value(QLatin1String("nr")).toInt(), 6);
-    QCOMPARE(Objekt(zeilen[5]).value(QLatin1String("vorher")).toString().toLatin1(), Sha256Hex(zeilen[4]));
-    QCOMPARE(Objekt(zeilen[5]).value(QLatin1String("neu")).toString(), QStringLiteral("50,00"));
+    QCOMPARE(JsonObjekt(zeilen[5]).value(QLatin1String("nr")).toInt(), 6);
+    QCOMPARE(JsonObjekt(zeilen[5]).value(QLatin1String("vorher")).toString().toLatin1(), Sha256Hex(zeilen[4]));
+    QCOMPARE(JsonObjekt(zeilen[5]).value(QLatin1String("neu")).toString(), QStringLiteral("50,00"));
     QVERIFY(PruefeProtokoll(p.buch).unversehrt());
 }
 
@@ -168,7 +151,7 @@ void TestAenderungsprotokoll::beschaedigt()
     QFETCH(int, eintrag);
     QFETCH(QString, grund);
     Protokollbuch p;
-    QList<QByteArray> zeilen = Zeilen(p.protokoll);
+    QList<QByteArray> zeilen = ProtokollZeilen(p.protokoll);
     QByteArray buch = p.nachher;
     QByteArray protokoll;
     switch (Schaden(schaden)) {
@@ -186,7 +169,7 @@ void TestAenderungsprotokoll::beschaedigt()
         break;
     case ZeileEingefuegt: {
         // A booking made up afterwards, numbered and chained as if it followed entry 2.
-        QJsonObject falsch = Objekt(zeilen[1]);
+        QJsonObject falsch = JsonObjekt(zeilen[1]);
         falsch.insert(QLatin1String("nr"), 3);
         falsch.insert(QLatin1String("vorher"), QString::fromLatin1(Sha256Hex(zeilen[1])));
         zeilen.insert(2, QJsonDocument(falsch).toJson(QJsonDocument::Compact));
@@ -246,7 +229,7 @@ void TestAenderungsprotokoll::fremdaenderungUebernommen()
     const TProtokollpruefung vorher = PruefeProtokoll(p.buch);
     QCOMPARE(vorher.Zustand, TProtokollzustand::BuchGeaendert);
     QCOMPARE(vorher.Buchdatei, Sha256Hex(fremd));
-    QVERIFY(HaengeAn(p.buch, {EintragFremdaenderung(fremd)}).Ok);
+    QVERIFY(HaengeAn(p.buch, {EintragFremdaenderung(Sha256Hex(fremd), fremd.size())}).Ok);
     QVERIFY(PruefeProtokoll(p.buch).unversehrt());
 }
 
@@ -266,16 +249,16 @@ void TestAenderungsprotokoll::neuesJahrUndFestschreibung()
     buch.Anfangsbestand = Testbuch(Protokollbuch::Buchungen).Buchungen.last().Bestand;
     const QByteArray datei = Protokollbuch::Datei({});
     SchreibeDatei(neu, datei);
-    QVERIFY(HaengeAn(neu, {EintragEroeffnet(buch, std::nullopt, TVorjahr{p.buch, altesJahr.LetzterEintrag}),
+    QVERIFY(HaengeAn(neu, {EintragEroeffnet(Buchstand(buch), std::nullopt, TVorjahr{p.buch, altesJahr.LetzterEintrag}),
                            EintragGespeichert(datei)})
                 .Ok);
-    const QJsonObject eroeffnet = Objekt(Zeilen(ProtokollDatei(neu)).first());
+    const QJsonObject eroeffnet = JsonObjekt(ProtokollZeilen(ProtokollDatei(neu)).first());
     QVERIFY(!eroeffnet.contains(QLatin1String("sha256")));
     QCOMPARE(eroeffnet.value(QLatin1String("endbestand")).toString(), QStringLiteral("1.364,56"));
     const QJsonObject vorjahr = eroeffnet.value(QLatin1String("vorjahr")).toObject();
     QCOMPARE(vorjahr.value(QLatin1String("datei")).toString(), p.buch);
     QCOMPARE(vorjahr.value(QLatin1String("letzter_eintrag")).toString().toLatin1(),
-             Sha256Hex(Zeilen(p.protokoll).last()));
+             Sha256Hex(ProtokollZeilen(p.protokoll).last()));
     const TProtokollpruefung neuesJahr = PruefeProtokoll(neu);
     QVERIFY2(neuesJahr.unversehrt(), qPrintable(neuesJahr.Grund));
     QCOMPARE(neuesJahr.BisMonat, 0);
@@ -296,7 +279,7 @@ void TestAenderungsprotokoll::speichernUnter()
     QVERIFY(!nochmal.Ok);
     QCOMPARE(nochmal.Meldung, QStringLiteral("Das Änderungsprotokoll ") + ProtokollDatei(neu)
                                   + QStringLiteral(" ist bereits vorhanden. Es wird nicht überschrieben."));
-    QCOMPARE(Zeilen(ProtokollDatei(neu)).size(), 6);
+    QCOMPARE(ProtokollZeilen(ProtokollDatei(neu)).size(), 6);
     QVERIFY(KopiereProtokoll(p.buch, p.buch).Ok);
     QCOMPARE(LiesDatei(p.protokoll), bisher);
 
@@ -315,12 +298,7 @@ void TestAenderungsprotokoll::fuehrung()
     const QString dann = ordner.filePath(QStringLiteral("Dann.qor"));
     const TKassenbuch buch = Testbuch(Protokollbuch::Buchungen);
     const QByteArray datei = Protokollbuch::Datei(Protokollbuch::Buchungen);
-    const auto arten = [](const QString &buchpfad) {
-        QStringList liste;
-        for (const QByteArray &zeile : Zeilen(ProtokollDatei(buchpfad)))
-            liste << Objekt(zeile).value(QLatin1String("art")).toString();
-        return liste.join(u',');
-    };
+    const auto arten = [](const QString &buchpfad) { return ProtokollArten(ProtokollDatei(buchpfad)); };
 
     TProtokollfuehrung fuehrung;
     fuehrung.Neu(Testbuch({}));
@@ -340,11 +318,11 @@ void TestAenderungsprotokoll::fuehrung()
 
     // Reopened: what was changed and dropped is gone; a book without a protocol begins one.
     fuehrung.Vermerke(EintragAnfangsbestand(0, 10000));
-    fuehrung.Geoeffnet(buch, dann, datei, true);
+    fuehrung.Geoeffnet(buch, dann, PruefeProtokoll(dann));
     QVERIFY(!fuehrung.HatVermerke());
     const QString ohne = ordner.filePath(QStringLiteral("Ohne.qor"));
     SchreibeDatei(ohne, datei);
-    fuehrung.Geoeffnet(buch, ohne, datei, false);
+    fuehrung.Geoeffnet(buch, ohne, PruefeProtokoll(ohne));
     const QByteArray bisher = LiesDatei(ProtokollDatei(dann));
     const TDateiErgebnis fremd = fuehrung.VorDemSpeichern(dann, datei);
     QVERIFY(!fremd.Ok);

@@ -259,7 +259,7 @@ void TestKassenbuchDokument::anfangsbestand_data()
                             << QStringList{"|2024|10,00|EUR|1000|Kassenabrechnung|1", "1|10,00||20,00|01.03.||",
                                            "2|20,00||40,00|02.03.||", "3||25,00|15,00|03.03.|4400|Ware"}
                             << "Anfangsbestand ändern";
-    QTest::newRow("the same value still counts") << setze(0) << "Keiner" << gleich << "Anfangsbestand ändern";
+    QTest::newRow("the same value changes nothing") << setze(0) << "Keiner" << gleich << "";
     QTest::newRow("below zero") << setze(-100000) << "Minusbestand 10,00" << gleich << "";
     QTest::newRow("more than a balance holds") << setze(std::numeric_limits<Betrag>::max()) << "Ueberlauf" << gleich
                                                << "";
@@ -346,9 +346,11 @@ void TestKassenbuchDokument::aenderungen_data()
     QTest::newRow("delete") << Aenderung([](KassenbuchDokument &d) { d.Loesche(0); })
                             << QStringList{"vorEntfernen", "entfernt", "zeilen 0-0", "geändert"} << true
                             << QStringList{"1|20,00"};
-    QTest::newRow("opening balance, even the same")
-        << Aenderung([](KassenbuchDokument &d) { d.SetzeAnfangsbestand(0); })
-        << QStringList{"zeilen 0-1", "kopf", "geändert"} << true << unveraendert;
+    QTest::newRow("opening balance")
+        << Aenderung([](KassenbuchDokument &d) { d.SetzeAnfangsbestand(50000); })
+        << QStringList{"zeilen 0-1", "kopf", "geändert"} << true << QStringList{"1|15,00", "2|35,00"};
+    QTest::newRow("the same opening balance") << Aenderung([](KassenbuchDokument &d) { d.SetzeAnfangsbestand(0); })
+                                              << QStringList{} << false << unveraendert;
     QTest::newRow("numbering renumbers")
         << Aenderung([](KassenbuchDokument &d) {
                d.SetzeDateieinstellungen({d.Buch().Waehrung, d.Buch().Kontonummer, d.Buch().Ueberschrift, 100});

@@ -3,6 +3,7 @@
 // command sequences that undone give the opened book byte for byte and redone the final one.
 
 #include "support/Testdateien.h"
+#include "core/Aenderungsprotokoll.h"
 #include "core/KassenbuchDokument.h"
 #include "mainwindow/Buchverlauf.h"
 
@@ -207,6 +208,8 @@ void TestBuchverlauf::zufaelligeFolgen()
             d.Buche(int(d.Buch().Buchungen.size()), false, zufall.eingabe(), TVormonat::Zulassen);
         d.SetzeMinuswarnung(true);
         d.SetzeDatei(ordner.path() + u'/', QStringLiteral("kasse.qor"));
+        // Each new book begins a change protocol of its own; the last one's is not this book's.
+        QFile::remove(ProtokollDatei(pfad));
         QVERIFY(d.Speichere().Ok);
         const QByteArray anfang = LiesDatei(pfad);
         QVERIFY(d.Oeffne(pfad, QString()).Ok);

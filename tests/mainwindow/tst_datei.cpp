@@ -261,7 +261,8 @@ void TestDatei::endung()
     w.buche(QStringLiteral("06.03"), QStringLiteral("5"), QString());
     w.dateidialoge.Antworten << pfad(gewaehlt);
     w.aktion("A_DatSpeichernUnter")->trigger();
-    QCOMPARE(QDir(m_tmp->path()).entryList(QDir::Files), QStringList{datei});
+    // The book and the change protocol its first save begins.
+    QCOMPARE(QDir(m_tmp->path()).entryList(QDir::Files), (QStringList{datei, datei + u".protokoll"_qs}));
     QCOMPARE(w.buch().Dateiname, datei);
 }
 
@@ -309,12 +310,15 @@ void TestDatei::ordnerOhneSchreibrechtSpeichertAnOrt()
     if (gesperrt.Schreibbar())
         QSKIP("no way to make a folder unwritable here");
 
-    // The book itself may be written: it is, in place, and the user learns there is no backup.
+    // The book itself may be written: it is, in place, and the user learns there is no backup,
+    // nor a change protocol begun beside it.
     w.aktion("A_DatSpeichern")->trigger();
     QCOMPARE(w.meldungen.Titel(), QStringList{"Speichern"});
-    QCOMPARE(w.meldungen.Meldungen.first().Text,
-             QStringLiteral("Die Sicherungskopie ") + datei
-                 + QStringLiteral(".bak kann nicht angelegt werden. Die Datei wurde trotzdem gespeichert."));
+    const QString text = w.meldungen.Meldungen.first().Text;
+    QVERIFY2(text.startsWith(u"Die Datei "_qs + datei + u".protokoll kann nicht geschrieben werden.\r\n\r\n"_qs), qPrintable(text));
+    QVERIFY2(text.endsWith(u"Das Kassenbuch wird ohne Änderungsprotokoll gespeichert.\r\n\r\nDie Sicherungskopie "_qs + datei
+                           + u".bak kann nicht angelegt werden. Die Datei wurde trotzdem gespeichert."_qs),
+             qPrintable(text));
     QVERIFY(LiesDatei(datei) != alt);
     QVERIFY(LiesDatei(datei).contains(";06.03.;"));
     QVERIFY(!w.buch().Geaendert);

@@ -419,10 +419,10 @@ void TestJournal::jahr()
     w.taste(Qt::Key_Return);
     QCOMPARE(w.meldungen.Meldungen.size(), 1);
     QCOMPARE(Testfenster::fokus(), w.nedAnfangsbestand());
-    // Tabbing through the opening balance without a change still marks the book.
+    // Tabbing through the opening balance without a change changes nothing.
     w.alsGespeichert();
     w.taste(Qt::Key_Tab);
-    QVERIFY(w.buch().Geaendert);
+    QVERIFY(!w.buch().Geaendert);
 }
 
 void TestJournal::name()

@@ -156,9 +156,9 @@ void TestRueckgaengig::menueTasten()
     const QMap<QString, QStringList> menues{
         {"Datei",
          {"Öffnen...", "Zuletzt geöffnet...", "Speichern", "Speichern unter...", "Neu", "Neues Jahr", "Drucken...",
-          "Exportieren...", "Einstellungen...", "Beenden"}},
-        {"Buchung", {"Rückgängig", "Wiederherstellen", "Bearbeiten", "Löschen", "Konteninfo...", "Kassensturz...",
-                     "Änderungsprotokoll..."}},
+          "Exportieren...", "Festschreiben...", "Einstellungen...", "Beenden"}},
+        {"Buchung", {"Rückgängig", "Wiederherstellen", "Bearbeiten", "Löschen", "Stornieren", "Konteninfo...",
+                     "Kassensturz...", "Änderungsprotokoll..."}},
         {"Tastenbelegung", {"Bearbeiten...", "Importieren..."}},
         {"Hilfe", {"Hilfe...", "Programminfo..."}},
     };

@@ -8,7 +8,32 @@
 
 #include "core/Aenderungsprotokoll.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
+
+// The lines of a protocol file, without their LF.
+inline QList<QByteArray> ProtokollZeilen(const QString &pfad)
+{
+    QList<QByteArray> zeilen = LiesDatei(pfad).split('\n');
+    if (zeilen.last().isEmpty())
+        zeilen.removeLast();
+    return zeilen;
+}
+
+inline QJsonObject JsonObjekt(const QByteArray &zeile)
+{
+    return QJsonDocument::fromJson(zeile).object();
+}
+
+// The kinds of a protocol's entries, joined by ",".
+inline QString ProtokollArten(const QString &protokoll)
+{
+    QStringList arten;
+    for (const QByteArray &zeile : ProtokollZeilen(protokoll))
+        arten << JsonObjekt(zeile).value(QLatin1String("art")).toString();
+    return arten.join(u',');
+}
 
 // A book saved twice through the program: opened without a protocol (two bookings), one booked,
 // one changed, one deleted, saved (five entries); the book file as that save wrote it.
@@ -35,7 +60,7 @@ struct Protokollbuch
         const TKassenbuch neu = Testbuch(Buchungen);
         TProtokollbuchung geaendert = ProtokollBuchung(alt, 1);
         geaendert.Text = QStringLiteral("Briefmarken");
-        HaengeAn(buch, {EintragEroeffnet(alt, vorher), EintragBuchung(ProtokollBuchung(neu, 2)),
+        HaengeAn(buch, {EintragEroeffnet(Buchstand(alt), vorher), EintragBuchung(ProtokollBuchung(neu, 2)),
                         EintragAenderung(ProtokollBuchung(alt, 1), geaendert), EintragLoeschung(geaendert),
                         EintragGespeichert(nachher)});
         SchreibeDatei(buch, nachher);
