@@ -5,7 +5,8 @@
 // overwriting the other's bookings. QLockFile writes it (process id, host, program); the user is
 // the owner of the lock file. A lock left behind by a process of this computer that no longer
 // runs counts as free and is taken over; a lock from another computer is never taken over, since
-// a book may stay open there for days.
+// a book may stay open there for days. A book with further hard links in its folder is held
+// through any of its names: the locks of the others count as its own.
 
 #include <QDateTime>
 #include <QString>
@@ -30,7 +31,7 @@ struct TSperrinhaber
 enum class TSperrung
 {
     Gesperrt,      // this lock holds the book now
-    Belegt,        // another process holds it, here or on another computer
+    Belegt,        // another holds it, here or on another computer, under this or another name
     NichtMoeglich, // no lock file can be made (a folder without write access); nobody holds one
     Unlesbar,      // a lock file stands there that cannot be read: whose it is, nobody can tell
 };
@@ -39,8 +40,11 @@ enum class TSperrung
 // the same file (symbolic links to it or its folder, "..", relative paths) give the same lock file.
 QString Sperrdateiname(const QString &buchpfad);
 
-// Who holds the lock of the book at buchpfad; nothing when there is no lock file or it cannot be
-// read.
+// Whether the paths a and b lead to the same book file: one lock file, or hard links to one file.
+bool GleichesBuch(const QString &a, const QString &b);
+
+// Who holds the lock of the book at buchpfad, under its own name or, while held, another name of
+// the same file; nothing when there is no lock file or it cannot be read.
 std::optional<TSperrinhaber> Sperrinhaber(const QString &buchpfad);
 
 class TSperrdatei
@@ -60,10 +64,15 @@ public:
     TSperrung Entferne();
     void Freigeben();
     bool Gesperrt() const;
-    // The lock file this object takes.
+    // The book's path as given, and the lock file this object takes.
+    const QString &Buch() const { return m_buch; }
     const QString &Datei() const { return m_datei; }
 
 private:
+    // The result of taking the lock of this name, unless another name of the book is held.
+    TSperrung auchAndereNamen(TSperrung sperrung);
+
+    QString m_buch;
     QString m_datei;
     std::unique_ptr<QLockFile> m_sperre;
 };

@@ -14,14 +14,14 @@ TBuchsperre::TBuchsperre(Melder melde)
 
 bool TBuchsperre::haelt(const QString &pfad) const
 {
-    return m_sperre && m_sperre->Datei() == Sperrdateiname(pfad);
+    return m_sperre && GleichesBuch(m_sperre->Buch(), pfad);
 }
 
 std::optional<TBuchsperre::TWahl> TBuchsperre::ZumOeffnen(const QString &pfad)
 {
     TWahl wahl;
-    // The book this window holds already keeps its lock. Only a file gets a lock; anything else
-    // fails to open and says so.
+    // The book this window holds already, under any of its names, keeps its lock. Only a file gets
+    // a lock; anything else fails to open and says so.
     wahl.Gehalten = haelt(pfad);
     if (wahl.Gehalten || !QFileInfo(pfad).isFile())
         return wahl;
@@ -64,7 +64,7 @@ std::optional<TBuchsperre::TWahl> TBuchsperre::ZumSpeichernUnter(const QString &
         return wahl;
     auto neu = std::make_unique<TSperrdatei>(ziel);
     const TSperrung sperrung = neu->Sperre();
-    const bool eigeneDatei = !m_schreibgeschuetzt && Sperrdateiname(ziel) == Sperrdateiname(bisher);
+    const bool eigeneDatei = !m_schreibgeschuetzt && GleichesBuch(ziel, bisher);
     if ((sperrung == TSperrung::Belegt || sperrung == TSperrung::Unlesbar) && !eigeneDatei) {
         m_melde(GeoeffnetSpeichernMeldung(ziel, Sperrinhaber(ziel)));
         return std::nullopt;

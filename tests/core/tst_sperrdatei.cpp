@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lock of an open book: taken, released, refused while another process holds it (naming
-// process, host, program, user and time), taken over from a process that has ended, and a folder
-// where no lock file can be made.
+// process, host, program, user and time), also under another name of the same file, taken over
+// from a process that has ended, and a folder where no lock file can be made.
 
 #include "support/Testdateien.h"
 #include "core/Sperrdatei.h"
@@ -47,6 +47,8 @@ private slots:
     void sperrdateiname();
     void sperre_data();
     void sperre();
+    void andererName_data();
+    void andererName();
     void freigeben();
     void unbeschreibbarerOrdner_data();
     void unbeschreibbarerOrdner();
@@ -55,6 +57,10 @@ private:
     QString pfad(const QString &name) const { return m_tmp->filePath(name); }
     // A process id that ran a moment ago and runs no more.
     static qint64 beendeterProzess();
+    // Leaves the lock of the book at buch as vorher names it (see sperre_data); erwartet is the
+    // holder it names. "selbst" takes it with a lock of this process, kept in selbst.
+    void hinterlasse(const QString &vorher, const QString &buch, std::unique_ptr<TSperrdatei> &selbst,
+                     TSperrinhaber &erwartet);
 
     std::unique_ptr<QTemporaryDir> m_tmp;
     QProcess m_laeufer; // a program that runs while the test does
@@ -126,23 +132,18 @@ void TestSperrdatei::sperre_data()
     QTest::newRow("a link that leads nowhere") << "verweis" << TSperrung::Gesperrt;
 }
 
-void TestSperrdatei::sperre()
+void TestSperrdatei::hinterlasse(const QString &vorher, const QString &buch, std::unique_ptr<TSperrdatei> &selbst,
+                                TSperrinhaber &erwartet)
 {
-    QFETCH(QString, vorher);
-    QFETCH(TSperrung, ergebnis);
-    const QString buch = pfad("Kasse.qor");
     const QString datei = Sperrdateiname(buch);
     const QString hier = QSysInfo::machineHostName();
     const QDateTime zeit(QDate(2024, 3, 5), QTime(9, 15));
-
-    // The holder the lock file names, when another holds it.
-    TSperrinhaber erwartet;
+    erwartet = {};
     erwartet.Benutzer = Benutzername();
     erwartet.Seit = zeit;
-    std::unique_ptr<TSperrdatei> andere;
     if (vorher == QLatin1String("selbst")) {
-        andere = std::make_unique<TSperrdatei>(buch);
-        QCOMPARE(andere->Sperre(), TSperrung::Gesperrt);
+        selbst = std::make_unique<TSperrdatei>(buch);
+        QCOMPARE(selbst->Sperre(), TSperrung::Gesperrt);
         erwartet = {QCoreApplication::applicationPid(), hier, QStringLiteral("tst_sperrdatei"), Benutzername(),
                     QFileInfo(datei).lastModified()};
     } else if (vorher == QLatin1String("leer") || vorher == QLatin1String("unsinn")) {
@@ -169,6 +170,20 @@ void TestSperrdatei::sperre()
         QVERIFY(f.open(QIODevice::ReadWrite));
         QVERIFY(f.setFileTime(zeit, QFileDevice::FileModificationTime));
     }
+}
+
+void TestSperrdatei::sperre()
+{
+    QFETCH(QString, vorher);
+    QFETCH(TSperrung, ergebnis);
+    const QString buch = pfad("Kasse.qor");
+    const QString datei = Sperrdateiname(buch);
+    const QString hier = QSysInfo::machineHostName();
+    std::unique_ptr<TSperrdatei> andere;
+    TSperrinhaber erwartet;
+    hinterlasse(vorher, buch, andere, erwartet);
+    if (QTest::currentTestFailed())
+        return;
     const QByteArray inhaltVorher = LiesDatei(datei);
 
     TSperrdatei sperre(buch);
@@ -191,6 +206,63 @@ void TestSperrdatei::sperre()
         QCOMPARE(inhaber->Rechner, erwartet.Rechner);
         QCOMPARE(inhaber->Programm, erwartet.Programm);
         QCOMPARE(inhaber->Benutzer, erwartet.Benutzer);
+        QCOMPARE(inhaber->Seit, erwartet.Seit);
+    }
+}
+
+void TestSperrdatei::andererName_data()
+{
+    QTest::addColumn<QString>("vorher"); // who holds the lock of the other name, as in sperre_data
+    QTest::addColumn<bool>("verknuepft"); // the other name is a hard link to the book, not a copy
+    QTest::addColumn<TSperrung>("ergebnis");
+
+    QTest::newRow("hard link, held by a running process") << "laufend" << true << TSperrung::Belegt;
+    QTest::newRow("hard link, held on another computer") << "anderer Rechner" << true << TSperrung::Belegt;
+    QTest::newRow("hard link, held by another lock of this process") << "selbst" << true << TSperrung::Belegt;
+    QTest::newRow("hard link, left by a process that has ended") << "beendet" << true << TSperrung::Gesperrt;
+    // A lock that names nobody is left for an open of its own name to clear.
+    QTest::newRow("hard link, garbled lock file") << "unsinn" << true << TSperrung::Gesperrt;
+    QTest::newRow("a copy, held by a running process") << "laufend" << false << TSperrung::Gesperrt;
+}
+
+void TestSperrdatei::andererName()
+{
+    QFETCH(QString, vorher);
+    QFETCH(bool, verknuepft);
+    QFETCH(TSperrung, ergebnis);
+    // The book has a further name in another folder too, so that it counts as linked either way.
+    const QString buch = pfad("Kasse.qor");
+    const QString name = pfad("Kasse Verweis.qor");
+    SchreibeDatei(buch, "Kasse");
+    QVERIFY(QDir().mkdir(pfad("sicherung")));
+    QCOMPARE(::link(QFile::encodeName(buch).constData(), QFile::encodeName(pfad("sicherung/Kasse.qor")).constData()),
+             0);
+    if (verknuepft)
+        QCOMPARE(::link(QFile::encodeName(buch).constData(), QFile::encodeName(name).constData()), 0);
+    else
+        SchreibeDatei(name, "Kasse");
+    std::unique_ptr<TSperrdatei> andere;
+    TSperrinhaber erwartet;
+    hinterlasse(vorher, name, andere, erwartet);
+    if (QTest::currentTestFailed())
+        return;
+    const QByteArray inhaltVorher = LiesDatei(Sperrdateiname(name));
+
+    TSperrdatei sperre(buch);
+    QCOMPARE(sperre.Sperre(), ergebnis);
+    QCOMPARE(sperre.Gesperrt(), ergebnis == TSperrung::Gesperrt);
+    const std::optional<TSperrinhaber> inhaber = Sperrinhaber(buch);
+    QVERIFY(inhaber);
+    if (ergebnis == TSperrung::Gesperrt) {
+        QCOMPARE(inhaber->Prozess, QCoreApplication::applicationPid());
+        QVERIFY(QFileInfo::exists(Sperrdateiname(buch)));
+    } else {
+        // Refused: no lock file of its own is left behind, the other's stays as it was, and the
+        // book's holder is the one that holds the other name.
+        QVERIFY(!QFileInfo::exists(Sperrdateiname(buch)));
+        QCOMPARE(LiesDatei(Sperrdateiname(name)), inhaltVorher);
+        QCOMPARE(inhaber->Prozess, erwartet.Prozess);
+        QCOMPARE(inhaber->Rechner, erwartet.Rechner);
         QCOMPARE(inhaber->Seit, erwartet.Seit);
     }
 }

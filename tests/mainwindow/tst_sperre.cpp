@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Two windows on one book: the second is asked whether to open it read-only, anyway or not at
-// all; the lock follows the book from opening to saving under another name, a new book and exit;
-// and whoever saves second is asked before overwriting the other's bookings.
+// Two windows on one book, under one name or through links: the second is asked whether to open
+// it read-only, anyway or not at all; the lock follows the book from opening to saving under
+// another name, a new book and exit; and whoever saves second is asked before overwriting the
+// other's bookings.
 
 #include "support/Testdateien.h"
 #include "Testfenster.h"
@@ -134,6 +135,8 @@ private slots:
     void ordnerOhneSperre();
     void andererProzess_data();
     void andererProzess();
+    void andererName_data();
+    void andererName();
     void eigeneKnoepfeImDialog();
 
 private:
@@ -393,6 +396,8 @@ void TestSperre::sperreFolgtDemBuch_data()
 
     QTest::newRow("Öffnen of another book") << "Öffnen" << "b.qor" << QStringList{"b.qor"} << QStringList{};
     QTest::newRow("Öffnen of the same book") << "Öffnen" << "a.qor" << QStringList{"a.qor"} << QStringList{};
+    QTest::newRow("Öffnen of the same book through a hard link")
+        << "Öffnen" << "link.qor" << QStringList{"a.qor"} << QStringList{};
     QTest::newRow("Öffnen of a book that cannot be read")
         << "Öffnen" << "kaputt.qor" << QStringList{"a.qor"} << QStringList{"Öffnen"};
     QTest::newRow("Speichern unter") << "Speichern unter" << "c.qor" << QStringList{"c.qor"} << QStringList{};
@@ -412,6 +417,9 @@ void TestSperre::sperreFolgtDemBuch()
     QByteArray kaputt = Buchdatei("Kaputt", "2024", {});
     kaputt.replace("Kassenabrechnung\r\n1\r\n", "Kassenabrechnung\r\nx\r\n");
     SchreibeDatei(pfad("kaputt.qor"), kaputt);
+    if (ziel == QLatin1String("link.qor"))
+        QCOMPARE(::link(QFile::encodeName(pfad("a.qor")).constData(), QFile::encodeName(pfad("link.qor")).constData()),
+                 0);
     auto w = std::make_unique<Testfenster>();
     (*w)->Oeffne(pfad("a.qor"));
     QVERIFY(::gesperrt(pfad("a.qor")));
@@ -493,6 +501,67 @@ void TestSperre::andererProzess()
         QVERIFY(w.meldungen.Meldungen.isEmpty());
         QCOMPARE(w.buch().Name, QStringLiteral("Kasse A"));
         QCOMPARE(Sperrinhaber(pfad("a.qor"))->Prozess, QCoreApplication::applicationPid());
+    }
+}
+
+void TestSperre::andererName_data()
+{
+    QTest::addColumn<QString>("inhaber"); // the name under which another process has the book open
+    QTest::addColumn<bool>("laeuft");     // ... and still runs when the window opens ziel
+    QTest::addColumn<QString>("ziel");
+    QTest::addColumn<bool>("gefragt");    // the window is told the book is open already
+
+    // link.qor is a hard link to a.qor, verweis.qor a symbolic one; b.qor has a hard link of its
+    // own in another folder.
+    QTest::newRow("same name") << "a.qor" << true << "a.qor" << true;
+    QTest::newRow("symbolic link") << "a.qor" << true << "verweis.qor" << true;
+    QTest::newRow("hard link") << "a.qor" << true << "link.qor" << true;
+    QTest::newRow("hard link, the other has the link open") << "link.qor" << true << "a.qor" << true;
+    QTest::newRow("hard link, the other has ended") << "a.qor" << false << "link.qor" << false;
+    QTest::newRow("another book") << "a.qor" << true << "b.qor" << false;
+}
+
+void TestSperre::andererName()
+{
+    QFETCH(QString, inhaber);
+    QFETCH(bool, laeuft);
+    QFETCH(QString, ziel);
+    QFETCH(bool, gefragt);
+    QCOMPARE(::link(QFile::encodeName(pfad("a.qor")).constData(), QFile::encodeName(pfad("link.qor")).constData()), 0);
+    QVERIFY(QFile::link(pfad("a.qor"), pfad("verweis.qor")));
+    QVERIFY(QDir().mkdir(pfad("kopie")));
+    QCOMPARE(::link(QFile::encodeName(pfad("b.qor")).constData(), QFile::encodeName(pfad("kopie/b.qor")).constData()),
+             0);
+    QProcess anderer;
+    anderer.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--halte-sperre"), pfad(inhaber)});
+    QVERIFY(anderer.waitForStarted());
+    QVERIFY(anderer.waitForReadyRead(10000));
+    QCOMPARE(anderer.readLine().trimmed(), QByteArray("gesperrt"));
+    if (!laeuft) {
+        anderer.kill();
+        QVERIFY(anderer.waitForFinished());
+    }
+
+    Testfenster w;
+    w.meldungen.Antworten << Abbrechen;
+    w->Oeffne(pfad(ziel));
+
+    if (gefragt) {
+        QCOMPARE(w.meldungen.Meldungen.size(), 1);
+        const QString text = w.meldungen.Meldungen.first().Text;
+        QVERIFY2(text.startsWith(QStringLiteral("Die Datei ") + pfad(ziel) + QStringLiteral(" ist bereits geöffnet.")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Prozess: ") + QString::number(anderer.processId())
+                               + QStringLiteral(" (tst_sperre)")),
+                 qPrintable(text));
+        QCOMPARE(w.buch().Dateiname, UnbenanntDateiname);
+    } else {
+        QVERIFY(w.meldungen.Meldungen.isEmpty());
+        QCOMPARE(Sperrinhaber(pfad(ziel))->Prozess, QCoreApplication::applicationPid());
+    }
+    if (laeuft) {
+        anderer.closeWriteChannel();
+        QVERIFY(anderer.waitForFinished());
     }
 }
 
