@@ -25,7 +25,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -234,9 +233,9 @@ int Exportiere(const TAufruf &aufruf)
                 return Aufruffehler(QStringLiteral("Unbekanntes Feld: ") + name);
             auswahl.Felder[it->second] = true;
         }
-        if (std::none_of(auswahl.Felder.begin(), auswahl.Felder.end(), [](bool f) { return f; }))
-            return Aufruffehler(QStringLiteral("Bitte wählen Sie die zu exportierenden Felder aus."));
     }
+    if (const QString verweigert = ExportVerweigerung(auswahl); !verweigert.isEmpty())
+        return Aufruffehler(verweigert);
 
     KassenbuchDokument dokument;
     int generation = 0;

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QIODevice>
 
+#include <algorithm>
+
 namespace Kern {
 
 namespace {
@@ -70,7 +72,22 @@ TExportfelder Formatfelder(int format, const TExportfelder &benutzer)
 
 QString Formattyp(int format, const QString &benutzer)
 {
-    return format == ExpBenutzerdefiniert ? benutzer : QStringLiteral(".txt");
+    switch (format) {
+    case ExpBenutzerdefiniert:
+        return benutzer;
+    case ExpBuchungsstapel:
+        return QStringLiteral(".csv");
+    default:
+        return QStringLiteral(".txt");
+    }
+}
+
+QString ExportVerweigerung(const TExportauswahl &auswahl)
+{
+    const TExportfelder felder = Formatfelder(auswahl.Format, auswahl.Felder);
+    if (std::none_of(felder.begin(), felder.end(), [](bool an) { return an; }))
+        return QStringLiteral("Bitte wählen Sie die zu exportierenden Felder aus.");
+    return QString();
 }
 
 QString ExportDateiname(const TKassenbuch &buch, const QString &datTyp)

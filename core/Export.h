@@ -43,17 +43,21 @@ const QStringList &Exportlayouts();
 struct TExportauswahl
 {
     int Format = ExpBenutzerdefiniert;
-    QString DatTyp = QStringLiteral(".txt"); // ".txt" or ".csv"; the fixed layouts always ".txt"
+    QString DatTyp = QStringLiteral(".txt"); // ".txt" or ".csv": the user's, see Formattyp
     TExportfelder Felder = {true, true, true, true, true, true, true, true, true};
     int Von = 1;
     int Bis = 12;
     TBuchungsstapel Stapel; // used by layout 3
 };
 
-// The fields a layout writes: the user's for layout 0, fixed sets for DATEV and LEXWARE.
+// The fields a layout writes: the user's for layout 0, fixed sets for DATEV and LEXWARE, every
+// field for the Buchungsstapel.
 TExportfelder Formatfelder(int format, const TExportfelder &benutzer);
-// The file type a layout writes.
+// The file type a layout writes: the user's for layout 0, ".csv" for the Buchungsstapel, ".txt"
+// for DATEV and LEXWARE.
 QString Formattyp(int format, const QString &benutzer);
+// Why the choice cannot be exported, whatever the book: no field chosen. Empty when it can.
+QString ExportVerweigerung(const TExportauswahl &auswahl);
 
 // The book's file name with its extension replaced by the type (appended when it has none).
 QString ExportDateiname(const TKassenbuch &buch, const QString &datTyp);

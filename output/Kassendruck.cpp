@@ -4,6 +4,7 @@
 #include "core/Aenderungsprotokoll.h"
 #include "core/Ausgabezeile.h"
 #include "core/Dateischreiber.h"
+#include "core/Tagesbestand.h"
 #include "core/Uhr.h"
 #include "output/Druckdatum.h"
 #include "output/MmDruck.h"
@@ -31,10 +32,10 @@ struct TMonatsbereich
 
 // Where the month lies in a printout of the whole book: its first and last booking, the balance
 // before it and the page it starts on. Every month starts a new page; a page holds 40 bookings.
+// The balance before the month is the one stored with the booking before it, as the journal shows.
 TMonatsbereich SucheMonat(const QVector<TAusgabezeile> &zeilen, Betrag anfangsbestand, int monat)
 {
     TMonatsbereich bereich;
-    Betrag bestand = anfangsbestand;
     int seite = 1;
     int zeilenAufSeite = 0;
     int aktuellerMonat = zeilen.isEmpty() ? 0 : zeilen.first().Monat;
@@ -49,12 +50,11 @@ TMonatsbereich SucheMonat(const QVector<TAusgabezeile> &zeilen, Betrag anfangsbe
         if (b.Monat == monat) {
             if (bereich.erste < 0) {
                 bereich.erste = j;
-                bereich.startbestand = bestand;
+                bereich.startbestand = j == 0 ? anfangsbestand : zeilen.at(j - 1).Bestand;
                 bereich.startseite = seite;
             }
             bereich.letzte = j;
         }
-        bestand += b.Vorzeichenbetrag();
     }
     return bereich;
 }
@@ -105,7 +105,6 @@ TDruckergebnis DruckeMonat(Druckseite &seite, const TKassenbuch &buch, int monat
     const BetragFormat format(BetragMuster);
     bool kopfFaellig = true;
     int seitenNr = bereich.startseite;
-    Betrag bestand = bereich.startbestand;
     // Totals in 128 bits: every balance fits a Betrag, a month's incomes need not.
     BetragSumme einnahmen = 0;
     BetragSumme ausgaben = 0;
@@ -123,13 +122,12 @@ TDruckergebnis DruckeMonat(Druckseite &seite, const TKassenbuch &buch, int monat
         ++zeilenAufSeite;
         y += 1.5;
         (b.Einnahme ? einnahmen : ausgaben) += b.Wert;
-        bestand += b.Vorzeichenbetrag();
         DruckText(seite, 31, y, AusRechts, 10, b.Nr);
         DruckText(seite, 41, y, AusRechts, 10, b.Datum.left(3));
         DruckText(seite, b.Einnahme ? 66 : 91, y, AusRechts, 10, format.format(b.Wert));
-        // With Tagesbestand only the last booking of a day shows the balance.
-        if (!optionen.Tagesbestand || j == bereich.letzte || b.Tag < zeilen.at(j + 1).Tag)
-            DruckText(seite, 116, y, AusRechts, 10, format.format(bestand));
+        // The balance stored with the booking, as the journal shows it.
+        if (BestandGedruckt(b, j == bereich.letzte ? nullptr : &zeilen.at(j + 1), optionen.Tagesbestand))
+            DruckText(seite, 116, y, AusRechts, 10, format.format(b.Bestand));
         DruckText(seite, 133, y, AusRechts, 10, b.Konto);
         DruckText(seite, 137, y, AusLinks, 10, b.Text);
         y += 4.5;
@@ -146,7 +144,7 @@ TDruckergebnis DruckeMonat(Druckseite &seite, const TKassenbuch &buch, int monat
                 DruckText(seite, 41, y, AusRechts, 10, QStringLiteral(" Summen"));
                 DruckText(seite, 66, y, AusRechts, 10, format.formatSumme(einnahmen));
                 DruckText(seite, 91, y, AusRechts, 10, format.formatSumme(ausgaben));
-                DruckText(seite, 116, y, AusRechts, 10, format.format(bestand));
+                DruckText(seite, 116, y, AusRechts, 10, format.format(b.Bestand));
                 DruckText(seite, 117, y, AusLinks, 10, buch.Waehrung + QStringLiteral(" Endbestand"));
                 y += 5;
                 DruckLinie(seite, Links, y, Rechts, y, 0.2);

@@ -1,47 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/Kontodruck.h"
 
+#include "core/Konten.h"
 #include "core/Uhr.h"
 #include "output/Druckdatum.h"
 #include "output/MmDruck.h"
 
-
-#include <algorithm>
-
 using namespace Kern;
-
-QStringList Kontoliste(const TKassenbuch &buch, int von, int bis)
-{
-    QStringList konten;
-    for (int i = 0; i < int(buch.Buchungen.size()); ++i) {
-        const TAusgabezeile b = Ausgabezeile(buch, i);
-        if (b.Monat >= von && b.Monat <= bis)
-            konten << b.Konto;
-    }
-    // QString compares UTF-16 code units: character by character, as the list is meant to sort.
-    std::sort(konten.begin(), konten.end());
-    konten.erase(std::unique(konten.begin(), konten.end()), konten.end());
-    return konten;
-}
-
-QVector<TAusgabezeile> KontoBuchungen(const TKassenbuch &buch, const QString &konto, int von, int bis)
-{
-    QVector<TAusgabezeile> zeilen;
-    for (int i = 0; i < int(buch.Buchungen.size()); ++i) {
-        TAusgabezeile b = Ausgabezeile(buch, i);
-        if (b.Konto == konto && b.Monat >= von && b.Monat <= bis)
-            zeilen.append(std::move(b));
-    }
-    return zeilen;
-}
-
-BetragSumme Kontosaldo(const QVector<TAusgabezeile> &zeilen)
-{
-    BetragSumme saldo = 0;
-    for (const TAusgabezeile &b : zeilen)
-        saldo += b.Vorzeichenbetrag();
-    return saldo;
-}
 
 namespace {
 
@@ -79,8 +44,7 @@ bool DruckeKonto(Druckseite &seite, const TKontodruck &kopf, const QVector<TAusg
     const BetragFormat format(BetragMuster);
     int seitenNr = 1;
     bool kopfFaellig = true;
-    BetragSumme einnahmen = 0;
-    BetragSumme ausgaben = 0;
+    const TKontosummen summen = Kontosummen(zeilen);
     double y = 0;
     int zeilenAufSeite = 0;
     for (int j = 0; j < zeilen.size(); ++j) {
@@ -98,7 +62,6 @@ bool DruckeKonto(Druckseite &seite, const TKontodruck &kopf, const QVector<TAusg
         DruckText(seite, b.Einnahme ? 82 : 107, y, AusRechts, 10, format.format(b.Wert));
         DruckText(seite, 125, y, AusRechts, 10, b.Konto);
         DruckText(seite, 129, y, AusLinks, 10, b.Text);
-        (b.Einnahme ? einnahmen : ausgaben) += b.Wert;
         y += 4.5;
         DruckLinie(seite, Links, y, Rechts, y, 0.05);
 
@@ -111,10 +74,10 @@ bool DruckeKonto(Druckseite &seite, const TKontodruck &kopf, const QVector<TAusg
                     DruckLinie(seite, x, y, x, y + 8, 0.05);
                 y += 3;
                 DruckText(seite, 57, y, AusRechts, 10, QStringLiteral(" Summen"));
-                DruckText(seite, 82, y, AusRechts, 10, format.formatSumme(einnahmen));
-                DruckText(seite, 107, y, AusRechts, 10, format.formatSumme(ausgaben));
+                DruckText(seite, 82, y, AusRechts, 10, format.formatSumme(summen.Einnahmen));
+                DruckText(seite, 107, y, AusRechts, 10, format.formatSumme(summen.Ausgaben));
                 DruckText(seite, 115, y, AusLinks, 10,
-                          QStringLiteral("Saldo: ") + format.formatSumme(einnahmen - ausgaben) + u' ' + kopf.Waehrung);
+                          QStringLiteral("Saldo: ") + format.formatSumme(summen.Saldo()) + u' ' + kopf.Waehrung);
                 y += 5;
                 DruckLinie(seite, Links, y, Rechts, y, 0.2);
             } else {

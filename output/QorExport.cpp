@@ -273,25 +273,20 @@ void TfrmQorExport::FormActivate()
 void TfrmQorExport::SetExpFormat(int format)
 {
     const auto boxen = felder();
-    if (format == ExpBenutzerdefiniert) {
-        if (m_einstellungen.ExpDatTyp == QLatin1String(".txt"))
-            rbTxt->setChecked(true);
-        else if (m_einstellungen.ExpDatTyp == QLatin1String(".csv"))
-            rbCsv->setChecked(true);
-        const TExportfelder gespeichert = {m_einstellungen.ExpBuchungsnummer, m_einstellungen.ExpDatum,
-                                           m_einstellungen.ExpBuchungsschluessel, m_einstellungen.ExpSollKonto,
-                                           m_einstellungen.ExpHabenKonto, m_einstellungen.ExpSollHaben,
-                                           m_einstellungen.ExpBetrag, m_einstellungen.ExpWaehrung,
-                                           m_einstellungen.ExpText};
-        for (int i = 0; i < AnzahlExportfelder; ++i)
-            boxen[i]->setChecked(gespeichert[i]);
-    } else {
-        // The batch is a ".csv" file; the other fixed layouts write ".txt".
-        (format == ExpBuchungsstapel ? rbCsv : rbTxt)->setChecked(true);
-        const TExportfelder fest = Formatfelder(format, {});
-        for (int i = 0; i < AnzahlExportfelder; ++i)
-            boxen[i]->setChecked(fest[i]);
-    }
+    // User-defined brings back the stored choice; the fixed layouts show their own.
+    const QString typ = Formattyp(format, m_einstellungen.ExpDatTyp);
+    if (typ == QLatin1String(".txt"))
+        rbTxt->setChecked(true);
+    else if (typ == QLatin1String(".csv"))
+        rbCsv->setChecked(true);
+    const TExportfelder gespeichert = {m_einstellungen.ExpBuchungsnummer, m_einstellungen.ExpDatum,
+                                       m_einstellungen.ExpBuchungsschluessel, m_einstellungen.ExpSollKonto,
+                                       m_einstellungen.ExpHabenKonto, m_einstellungen.ExpSollHaben,
+                                       m_einstellungen.ExpBetrag, m_einstellungen.ExpWaehrung,
+                                       m_einstellungen.ExpText};
+    const TExportfelder gezeigt = Formatfelder(format, gespeichert);
+    for (int i = 0; i < AnzahlExportfelder; ++i)
+        boxen[i]->setChecked(gezeigt[i]);
     const bool frei = format == ExpBenutzerdefiniert;
     rbTxt->setEnabled(frei);
     rbCsv->setEnabled(frei);
@@ -321,15 +316,14 @@ void TfrmQorExport::btnExportierenClick()
     TExportauswahl auswahl;
     for (int i = 0; i < AnzahlExportfelder; ++i)
         auswahl.Felder[i] = boxen[i]->isChecked();
-    if (std::none_of(auswahl.Felder.begin(), auswahl.Felder.end(), [](bool an) { return an; })) {
-        m_meldungen.zeige(Warnmeldung(QStringLiteral("Exportieren"),
-                                      QStringLiteral("Bitte wählen Sie die zu exportierenden Felder aus.")));
-        return;
-    }
     auswahl.Format = cobExFormat->currentIndex();
     auswahl.DatTyp = rbCsv->isChecked() ? QStringLiteral(".csv") : QStringLiteral(".txt");
     auswahl.Von = seVon->value();
     auswahl.Bis = seBis->value();
+    if (const QString verweigert = ExportVerweigerung(auswahl); !verweigert.isEmpty()) {
+        m_meldungen.zeige(Warnmeldung(QStringLiteral("Exportieren"), verweigert));
+        return;
+    }
     const TKassenbuch &buch = m_dokument.Buch();
     const bool stapel = auswahl.Format == ExpBuchungsstapel;
     if (stapel) {

@@ -4,6 +4,7 @@
 #include "core/Einstellungen.h"
 #include "core/Fensterlage.h"
 #include "core/KassenbuchDokument.h"
+#include "core/Konten.h"
 #include "dialogs/Bildschirm.h"
 #include "dialogs/Dateidialogdienst.h"
 #include "dialogs/Hilfedienst.h"
@@ -402,7 +403,7 @@ void TfrmQorKonteninfo::SetKontoliste(int von, int bis, QString konto)
 void TfrmQorKonteninfo::SetBuchungsliste(const QString &konto, int von, int bis)
 {
     m_modell->Setze(KontoBuchungen(m_dokument.Buch(), konto, von, bis));
-    editSaldo->setText(BetragFormat(QStringLiteral("0.00")).formatSumme(Kontosaldo(Zeilen())));
+    editSaldo->setText(BetragFormat(QStringLiteral("0.00")).formatSumme(Kontosummen(Zeilen()).Saldo()));
 }
 
 TKontodruck TfrmQorKonteninfo::druckkopf() const

@@ -60,6 +60,7 @@ private slots:
     void tagesbestand_data();
     void tagesbestand();
     void negativerBestand();
+    void gespeicherterBestand();
     void masse();
     void druckdatum_data();
     void druckdatum();
@@ -168,6 +169,25 @@ void TestKassendruck::negativerBestand()
     QCOMPARE(Spalte(seite, 116), (QStringList{"1.000,00", "-234,50", "-234,50"}));
     QCOMPARE(Spalte(seite, 66), (QStringList{"1.000,00", "1.000,00"}));
     QCOMPARE(Spalte(seite, 91), (QStringList{"1.234,50", "1.234,50"}));
+}
+
+void TestKassendruck::gespeicherterBestand()
+{
+    // A book of the oldest file generations keeps the balances its file states, which need not
+    // follow from the amounts: the printout shows them as the journal does, the month's opening
+    // balance and its closing balance included.
+    TKassenbuch buch = Testbuch({"S;10,00;8400;05.01.;a", "S;20,00;8400;03.02.;b", "H;5,00;4930;04.02.;c"},
+                                QStringLiteral("100,00"));
+    buch.Buchungen[0].Bestand = StrToBetrag(u"111,00");
+    buch.Buchungen[1].Bestand = StrToBetrag(u"132,00");
+    buch.Buchungen[2].Bestand = StrToBetrag(u"126,50");
+    Aufzeichnungsseite seite;
+    QCOMPARE(DruckeMonat(seite, buch, 2, {}), TDruckergebnis::Gedruckt);
+    QVERIFY(seite.Texte().contains(QStringLiteral("Anfangsbestand: 111,00 EUR")));
+    QCOMPARE(Spalte(seite, 116), (QStringList{"132,00", "126,50", "126,50"}));
+    // The totals are those of the amounts.
+    QCOMPARE(Spalte(seite, 66), (QStringList{"20,00", "20,00"}));
+    QCOMPARE(Spalte(seite, 91), (QStringList{"5,00", "5,00"}));
 }
 
 void TestKassendruck::masse()

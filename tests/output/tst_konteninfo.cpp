@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The account info: its account list, the bookings of one account by months, the saldo, the window
-// as a user works it, and its printout.
+// The account info window as a user works it, and its printout.
 
 #include "support/Aufzeichnungsseite.h"
 #include "support/DeutschesDatum.h"
@@ -8,6 +7,7 @@
 #include "support/Testdienste.h"
 
 #include "core/Einstellungen.h"
+#include "core/Konten.h"
 #include "core/Uhr.h"
 #include "output/Kontodruck.h"
 #include "output/QorKonteninfo.h"
@@ -48,11 +48,6 @@ private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
     void init();
     void cleanup() { m_fenster.reset(); }
-    void kontoliste_data();
-    void kontoliste();
-    void buchungen_data();
-    void buchungen();
-    void saldoUeber64Bit();
     void aktivieren_data();
     void aktivieren();
     void tippen();
@@ -127,64 +122,6 @@ QStringList TestKonteninfo::liste() const
         zeilen << zellen.join(u'|');
     }
     return zeilen;
-}
-
-void TestKonteninfo::kontoliste_data()
-{
-    QTest::addColumn<int>("von");
-    QTest::addColumn<int>("bis");
-    QTest::addColumn<QStringList>("konten");
-    QTest::newRow("whole year, sorted as text") << 1 << 12 << QStringList{"", "1000", "4400", "800"};
-    QTest::newRow("January") << 1 << 1 << QStringList{"4400", "800"};
-    QTest::newRow("no bookings") << 4 << 12 << QStringList();
-}
-
-void TestKonteninfo::kontoliste()
-{
-    QFETCH(int, von);
-    QFETCH(int, bis);
-    QFETCH(QStringList, konten);
-    QCOMPARE(Kontoliste(m_dokument->Buch(), von, bis), konten);
-}
-
-void TestKonteninfo::buchungen_data()
-{
-    QTest::addColumn<QString>("konto");
-    QTest::addColumn<int>("von");
-    QTest::addColumn<int>("bis");
-    QTest::addColumn<QStringList>("nummern");
-    QTest::addColumn<QString>("saldo");
-    QTest::newRow("4400, whole year") << "4400" << 1 << 12 << QStringList{"2", "3", "6"} << "-45,00";
-    QTest::newRow("4400 in February") << "4400" << 2 << 2 << QStringList{"3"} << "5,00";
-    QTest::newRow("exact match only") << "440" << 1 << 12 << QStringList() << "0,00";
-    QTest::newRow("the empty account") << "" << 1 << 12 << QStringList{"5"} << "1,00";
-}
-
-void TestKonteninfo::buchungen()
-{
-    QFETCH(QString, konto);
-    QFETCH(int, von);
-    QFETCH(int, bis);
-    QFETCH(QStringList, nummern);
-    QFETCH(QString, saldo);
-    const QVector<TAusgabezeile> zeilen = KontoBuchungen(m_dokument->Buch(), konto, von, bis);
-    QStringList gefunden;
-    for (const TAusgabezeile &z : zeilen)
-        gefunden << z.Nr;
-    QCOMPARE(gefunden, nummern);
-    QCOMPARE(BetragFormat(QStringLiteral("0.00")).formatSumme(Kontosaldo(zeilen)), saldo);
-}
-
-void TestKonteninfo::saldoUeber64Bit()
-{
-    // Every balance fits, but the account's bookings add up to twice the largest amount.
-    const QString gross = QStringLiteral("922.337.203.685.477,58");
-    const TKassenbuch buch = Testbuch({QStringLiteral("S;%1;4400;01.01.;a").arg(gross),
-                                       QStringLiteral("H;%1;8400;02.01.;b").arg(gross),
-                                       QStringLiteral("S;%1;4400;03.01.;c").arg(gross)});
-    QCOMPARE(buch.Buchungen.size(), 3);
-    QCOMPARE(BetragFormat(BetragMuster).formatSumme(Kontosaldo(KontoBuchungen(buch, QStringLiteral("4400"), 1, 12))),
-             QStringLiteral("1.844.674.407.370.955,16"));
 }
 
 void TestKonteninfo::aktivieren_data()
