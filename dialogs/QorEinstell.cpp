@@ -7,8 +7,8 @@
 #include "core/Einstellungen.h"
 #include "core/Kassensturz.h"
 #include "core/KassenbuchDokument.h"
-#include "dialogs/Benannt.h"
 #include "dialogs/Dateidialogdienst.h"
+#include "dialogs/Dialograhmen.h"
 #include "dialogs/Hilfedienst.h"
 #include "dialogs/Meldungsdienst.h"
 
@@ -20,16 +20,12 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
-#include <QShowEvent>
 #include <QStyle>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Kern;
@@ -83,7 +79,11 @@ TfrmQorEinstell::TfrmQorEinstell(TEinstellungen &einstellungen, KassenbuchDokume
     seiten->setContentsMargins(12, 12, 12, 12);
     seiten->addWidget(PageControl);
     layout->addLayout(seiten, 1);
-    layout->addWidget(erstelleFussleiste());
+    sbHilfeEinstellungen = Hilfeknopf("sbHilfeEinstellungen", m_hilfe, HilfeThema);
+    btnOk = Benannt(new QPushButton(QStringLiteral("Ok")), "btnOk");
+    btnAbbrechen = Benannt(new QPushButton(QStringLiteral("Abbrechen")), "btnAbbrechen");
+    shpFussleiste = Fussleiste("shpFussleiste", sbHilfeEinstellungen, {btnOk, btnAbbrechen});
+    layout->addWidget(shpFussleiste);
     // Only a button that already belongs to the dialog stays its default once Tab has passed it.
     btnOk->setDefault(true);
 
@@ -92,7 +92,7 @@ TfrmQorEinstell::TfrmQorEinstell(TEinstellungen &einstellungen, KassenbuchDokume
         accept();
     });
     connect(btnAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
-    connect(sbHilfeEinstellungen, &QToolButton::clicked, this, &TfrmQorEinstell::sbHilfeEinstellungenClick);
+    ZentriereBeimZeigen(*this, [this] { FormShow(); });
 }
 
 QWidget *TfrmQorEinstell::erstelleProgrammeinstellungen()
@@ -207,48 +207,6 @@ QWidget *TfrmQorEinstell::erstelleDateieinstellungen()
     return seite;
 }
 
-QFrame *TfrmQorEinstell::erstelleFussleiste()
-{
-    shpFussleiste = Benannt(new QFrame, "shpFussleiste");
-    shpFussleiste->setFixedHeight(54);
-    shpFussleiste->setFrameShape(QFrame::NoFrame);
-    QPalette grau = shpFussleiste->palette();
-    grau.setColor(QPalette::Window, QColor(240, 240, 240));
-    shpFussleiste->setPalette(grau);
-    shpFussleiste->setAutoFillBackground(true);
-
-    sbHilfeEinstellungen = Benannt(new QToolButton, "sbHilfeEinstellungen");
-    sbHilfeEinstellungen->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
-    sbHilfeEinstellungen->setIconSize(QSize(24, 24));
-    sbHilfeEinstellungen->setToolTip(QStringLiteral("Hilfe"));
-    sbHilfeEinstellungen->setAutoRaise(true);
-    sbHilfeEinstellungen->setFocusPolicy(Qt::NoFocus);
-    btnOk = Benannt(new QPushButton(QStringLiteral("Ok")), "btnOk");
-    btnAbbrechen = Benannt(new QPushButton(QStringLiteral("Abbrechen")), "btnAbbrechen");
-    for (QPushButton *knopf : {btnOk, btnAbbrechen})
-        knopf->setMinimumWidth(90);
-
-    auto *layout = new QHBoxLayout(shpFussleiste);
-    layout->setContentsMargins(12, 0, 12, 0);
-    layout->addWidget(sbHilfeEinstellungen);
-    layout->addStretch(1);
-    layout->addWidget(btnOk);
-    layout->addWidget(btnAbbrechen);
-    return shpFussleiste;
-}
-
-void TfrmQorEinstell::showEvent(QShowEvent *event)
-{
-    // Only when the program shows the dialog: the window system showing it again (its windows
-    // restored after minimising) keeps what the user has changed so far.
-    if (!event->spontaneous()) {
-        FormShow();
-        if (const QScreen *bildschirm = screen())
-            move(bildschirm->availableGeometry().center() - rect().center());
-    }
-    QDialog::showEvent(event);
-}
-
 void TfrmQorEinstell::FormShow()
 {
     cbMitKomma->setChecked(m_einstellungen.MitKomma);
@@ -329,9 +287,4 @@ void TfrmQorEinstell::direditStartOrdnerWaehlen()
     const QString ordner = m_dateidialoge.ordner(QStringLiteral("Arbeitsordner"), start);
     if (!ordner.isEmpty())
         direditStartOrdner->setText(ordner);
-}
-
-void TfrmQorEinstell::sbHilfeEinstellungenClick()
-{
-    m_hilfe.zeige(HilfeThema);
 }

@@ -43,8 +43,6 @@ public:
     void FormShow();
     // Takes the values back, in the order the program relies on; the dialog then closes.
     void btnOkClick();
-    // The help button and F1: the help page at the section on the settings.
-    void sbHilfeEinstellungenClick();
 
     QTabWidget *PageControl;
     QWidget *tsProgrammeinstellungen;
@@ -75,13 +73,9 @@ public:
     QPushButton *btnOk;
     QPushButton *btnAbbrechen;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     QWidget *erstelleProgrammeinstellungen();
     QWidget *erstelleDateieinstellungen();
-    QFrame *erstelleFussleiste();
     void direditStartOrdnerWaehlen();
     // The working folder check of Ok: asks to create a missing folder and empties the field when
     // it cannot be created.

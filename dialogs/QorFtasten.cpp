@@ -4,8 +4,8 @@
 #include "controls/Eingabefeld.h"
 #include "controls/NumberEdit.h"
 #include "core/KassenbuchDokument.h"
-#include "dialogs/Benannt.h"
 #include "dialogs/Bilder.h"
+#include "dialogs/Dialograhmen.h"
 #include "dialogs/Hilfedienst.h"
 #include "dialogs/Meldungsdienst.h"
 
@@ -15,8 +15,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -220,19 +218,13 @@ TfrmQorFtasten::TfrmQorFtasten(KassenbuchDokument &dokument, Meldungsdienst &mel
         accept();
     });
     Fensterhilfe(*this, m_hilfe, HilfeThema);
-}
-
-void TfrmQorFtasten::showEvent(QShowEvent *event)
-{
-    // Only when the program opens the dialog: edits not yet confirmed survive the window being
-    // shown or activated again (after a message, after another program had the focus).
-    if (!event->spontaneous()) {
+    // The keys of the book each time the program opens the dialog; edits not yet confirmed
+    // survive the window being shown or activated again (after a message, after another program
+    // had the focus).
+    ZentriereBeimZeigen(*this, [this] {
         SetBelegung();
         fokusErsteZeile();
-        if (const QScreen *bildschirm = screen())
-            move(bildschirm->availableGeometry().center() - rect().center());
-    }
-    QDialog::showEvent(event);
+    });
 }
 
 bool TfrmQorFtasten::eventFilter(QObject *objekt, QEvent *event)

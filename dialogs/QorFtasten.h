@@ -72,7 +72,6 @@ public:
     QPushButton *btnOk;
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *objekt, QEvent *event) override;
 
 private:

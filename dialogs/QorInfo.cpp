@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/QorInfo.h"
 
-#include "dialogs/Benannt.h"
 #include "dialogs/Bilder.h"
+#include "dialogs/Dialograhmen.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
 
 namespace {
 
@@ -71,17 +69,7 @@ TfrmInfo::TfrmInfo(const QString &version, const QString &copyright, QWidget *pa
     btnOk->move(Breite - KnopfAbstandRechts - btnOk->width(), (BandHoehe - btnOk->height()) / 2);
     // Ok and Enter close the window, Escape too (as every dialog's cancel).
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
-}
-
-void TfrmInfo::showEvent(QShowEvent *event)
-{
-    // Only when the program shows the window, not when the window system restores it.
-    if (!event->spontaneous()) {
-        FormShow();
-        if (const QScreen *bildschirm = screen())
-            move(bildschirm->availableGeometry().center() - rect().center());
-    }
-    QDialog::showEvent(event);
+    ZentriereBeimZeigen(*this, [this] { FormShow(); });
 }
 
 void TfrmInfo::FormShow()

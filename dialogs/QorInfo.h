@@ -25,9 +25,6 @@ public:
     QLabel *lblCopyright;
     QPushButton *btnOk;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     QString m_version;
     QString m_copyright;

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/QorDruck.h"
 
-#include "core/Ausgabezeile.h"
 #include "core/Einstellungen.h"
 #include "core/KassenbuchDokument.h"
 #include "dialogs/Dateidialogdienst.h"
+#include "dialogs/Dialograhmen.h"
 #include "dialogs/Hilfedienst.h"
 #include "dialogs/Meldungsdienst.h"
+#include "output/Ausgabemeldungen.h"
 #include "output/Druckerdienst.h"
-#include "output/Fensterteile.h"
 #include "output/MmDruck.h"
 
 #include <QCheckBox>
@@ -17,28 +17,17 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
 #include <QSpinBox>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Kern;
 
 namespace {
 const QString HilfeThema = QStringLiteral("Hilfe/QorvikHilfe.html#DateiDrucken");
-
-// The busy cursor while pages are drawn.
-struct Sanduhr
-{
-    Sanduhr() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sanduhr() { QGuiApplication::restoreOverrideCursor(); }
-};
 } // namespace
 
 TfrmQorDruck::TfrmQorDruck(KassenbuchDokument &dokument, TEinstellungen &einstellungen, Meldungsdienst &meldungen,
@@ -59,24 +48,14 @@ TfrmQorDruck::TfrmQorDruck(KassenbuchDokument &dokument, TEinstellungen &einstel
     Fensterhilfe(*this, m_hilfe, HilfeThema);
 
     gbDrucken = Benannt(new QGroupBox(QStringLiteral(" Kassenbuch drucken ")), "gbDrucken");
-    lblVonMonat = Benannt(new QLabel, "lblVonMonat");
-    seVon = Benannt(new QSpinBox, "seVon");
-    lblBisMonat = Benannt(new QLabel, "lblBisMonat");
-    seBis = Benannt(new QSpinBox, "seBis");
-    for (QSpinBox *feld : {seVon, seBis}) {
-        feld->setRange(1, 12);
-        feld->setFixedWidth(60);
-        feld->setAlignment(Qt::AlignRight);
-    }
-    seVon->setValue(1);
-    seBis->setValue(12);
+    const TMonatsfelder monatsfelder = Monatsfelder(60, 110);
+    seVon = monatsfelder.Von;
+    lblVonMonat = monatsfelder.VonName;
+    seBis = monatsfelder.Bis;
+    lblBisMonat = monatsfelder.BisName;
     lblUeberschrift = Benannt(new QLabel(QStringLiteral("Überschrift")), "lblUeberschrift");
     ediUeberschrift = Benannt(new QLineEdit, "ediUeberschrift");
-    lblVonMonat->setBuddy(seVon);
-    lblBisMonat->setBuddy(seBis);
     lblUeberschrift->setBuddy(ediUeberschrift);
-    for (QLabel *l : {lblVonMonat, lblBisMonat})
-        l->setMinimumWidth(110);
 
     auto *raster = new QGridLayout(gbDrucken);
     raster->setContentsMargins(16, 12, 16, 12);
@@ -96,22 +75,13 @@ TfrmQorDruck::TfrmQorDruck(KassenbuchDokument &dokument, TEinstellungen &einstel
     for (QPushButton *knopf : {btnVorschau, btnPdf})
         knopf->setAutoDefault(false);
 
-    shpFussleiste = Fussleiste("shpFussleiste");
-    sbHilfeDrucken = Hilfeknopf("sbHilfeDrucken");
+    sbHilfeDrucken = Hilfeknopf("sbHilfeDrucken", m_hilfe, HilfeThema);
     btnDrucker = Benannt(new QPushButton(QStringLiteral("Drucker...")), "btnDrucker");
     btnDrucken = Benannt(new QPushButton(QStringLiteral("Drucken")), "btnDrucken");
     btnAbbrechen = Benannt(new QPushButton(QStringLiteral("Abbrechen")), "btnAbbrechen");
     btnDrucker->setAutoDefault(false);
     btnAbbrechen->setAutoDefault(false);
-    for (QPushButton *knopf : {btnDrucker, btnDrucken, btnAbbrechen})
-        knopf->setMinimumWidth(90);
-    auto *fuss = new QHBoxLayout(shpFussleiste);
-    fuss->setContentsMargins(12, 0, 12, 0);
-    fuss->addWidget(sbHilfeDrucken);
-    fuss->addStretch(1);
-    fuss->addWidget(btnDrucker);
-    fuss->addWidget(btnDrucken);
-    fuss->addWidget(btnAbbrechen);
+    shpFussleiste = Fussleiste("shpFussleiste", sbHilfeDrucken, {btnDrucker, btnDrucken, btnAbbrechen});
 
     auto *optionenZeile = new QHBoxLayout;
     auto *boxen = new QVBoxLayout;
@@ -135,7 +105,6 @@ TfrmQorDruck::TfrmQorDruck(KassenbuchDokument &dokument, TEinstellungen &einstel
     layout->addLayout(inhalt, 1);
     layout->addWidget(shpFussleiste);
 
-    VerbindeMonate(seVon, lblVonMonat, seBis, lblBisMonat);
     connect(ediUeberschrift, &QLineEdit::textChanged, this, [this](const QString &text) {
         // A heading that differs goes into the book and is saved with it.
         if (text != m_dokument.Buch().Ueberschrift)
@@ -143,35 +112,21 @@ TfrmQorDruck::TfrmQorDruck(KassenbuchDokument &dokument, TEinstellungen &einstel
     });
     connect(cbTagesbestand, &QCheckBox::clicked, this, [this](bool an) { m_einstellungen.Tagesbestand = an; });
     connect(cbDruckDatum, &QCheckBox::clicked, this, [this](bool an) { m_einstellungen.Druckdatum = an; });
-    connect(sbHilfeDrucken, &QToolButton::clicked, this, [this] { m_hilfe.zeige(HilfeThema); });
     connect(btnDrucker, &QPushButton::clicked, this, &TfrmQorDruck::btnDruckerClick);
     connect(btnDrucken, &QPushButton::clicked, this, &TfrmQorDruck::btnDruckenClick);
     connect(btnPdf, &QPushButton::clicked, this, &TfrmQorDruck::btnPdfClick);
     connect(btnVorschau, &QPushButton::clicked, this, &TfrmQorDruck::btnVorschauClick);
     connect(btnAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    ZentriereBeimZeigen(*this, [this] { FormActivate(); });
 }
 
 TfrmQorDruck::~TfrmQorDruck() = default;
-
-void TfrmQorDruck::showEvent(QShowEvent *event)
-{
-    // Only when the program shows the dialog, not when the window system shows it again.
-    if (!event->spontaneous()) {
-        FormActivate();
-        if (const QScreen *bildschirm = screen())
-            move(bildschirm->availableGeometry().center() - rect().center());
-    }
-    QDialog::showEvent(event);
-}
 
 void TfrmQorDruck::FormActivate()
 {
     const TKassenbuch &buch = m_dokument.Buch();
     ediUeberschrift->setText(buch.Ueberschrift);
-    if (!buch.Buchungen.isEmpty())
-        SetzeMonatsgrenzen(seVon, seBis, Ausgabezeile(buch, 0).Monat,
-                           Ausgabezeile(buch, int(buch.Buchungen.size()) - 1).Monat);
-    ZeigeMonate(seVon, lblVonMonat, seBis, lblBisMonat);
+    ZeigeBuchmonate({seVon, lblVonMonat, seBis, lblBisMonat}, buch);
     cbTagesbestand->setChecked(m_einstellungen.Tagesbestand);
     cbDruckDatum->setChecked(m_einstellungen.Druckdatum);
     zeigeDrucker();

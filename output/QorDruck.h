@@ -61,7 +61,6 @@ public:
     QPushButton *btnAbbrechen;
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void done(int ergebnis) override;
 
 private:

@@ -8,9 +8,9 @@
 #include "core/Einstellungen.h"
 #include "core/KassenbuchDokument.h"
 #include "dialogs/Dateidialogdienst.h"
+#include "dialogs/Dialograhmen.h"
 #include "dialogs/Hilfedienst.h"
 #include "dialogs/Meldungsdienst.h"
-#include "output/Fensterteile.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,8 +26,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
-#include <QScreen>
-#include <QShowEvent>
 #include <QSpinBox>
 #include <QStyle>
 #include <QToolButton>
@@ -76,19 +74,11 @@ TfrmQorExport::TfrmQorExport(KassenbuchDokument &dokument, TEinstellungen &einst
 
     // Months
     gbExportieren = Benannt(new QGroupBox(QStringLiteral(" Kassenbuch exportieren ")), "gbExportieren");
-    lblVonMonat = Benannt(new QLabel, "lblVonMonat");
-    seVon = Benannt(new QSpinBox, "seVon");
-    lblBisMonat = Benannt(new QLabel, "lblBisMonat");
-    seBis = Benannt(new QSpinBox, "seBis");
-    for (QSpinBox *feld : {seVon, seBis}) {
-        feld->setRange(1, 12);
-        feld->setFixedWidth(60);
-        feld->setAlignment(Qt::AlignRight);
-    }
-    seVon->setValue(1);
-    seBis->setValue(12);
-    lblVonMonat->setBuddy(seVon);
-    lblBisMonat->setBuddy(seBis);
+    const TMonatsfelder monatsfelder = Monatsfelder(60, 0);
+    seVon = monatsfelder.Von;
+    lblVonMonat = monatsfelder.VonName;
+    seBis = monatsfelder.Bis;
+    lblBisMonat = monatsfelder.BisName;
     auto *monate = new QGridLayout(gbExportieren);
     monate->setContentsMargins(16, 12, 16, 12);
     monate->setHorizontalSpacing(12);
@@ -186,19 +176,11 @@ TfrmQorExport::TfrmQorExport(KassenbuchDokument &dokument, TEinstellungen &einst
     gbBuchungsstapel->hide();
 
     // Footer
-    shpFussleiste = Fussleiste("shpFussleiste");
-    sbHilfe = Hilfeknopf("sbHilfe");
+    sbHilfe = Hilfeknopf("sbHilfe", m_hilfe, HilfeThema);
     btnExportieren = Benannt(new QPushButton(QStringLiteral("Exportieren")), "btnExportieren");
     btnAbbrechen = Benannt(new QPushButton(QStringLiteral("Abbrechen")), "btnAbbrechen");
     btnAbbrechen->setAutoDefault(false);
-    for (QPushButton *knopf : {btnExportieren, btnAbbrechen})
-        knopf->setMinimumWidth(90);
-    auto *fuss = new QHBoxLayout(shpFussleiste);
-    fuss->setContentsMargins(12, 0, 12, 0);
-    fuss->addWidget(sbHilfe);
-    fuss->addStretch(1);
-    fuss->addWidget(btnExportieren);
-    fuss->addWidget(btnAbbrechen);
+    shpFussleiste = Fussleiste("shpFussleiste", sbHilfe, {btnExportieren, btnAbbrechen});
 
     auto *links = new QVBoxLayout;
     links->setSpacing(10);
@@ -223,13 +205,12 @@ TfrmQorExport::TfrmQorExport(KassenbuchDokument &dokument, TEinstellungen &einst
     // Only a button that already belongs to the dialog stays its default once Tab has passed it.
     btnExportieren->setDefault(true);
 
-    VerbindeMonate(seVon, lblVonMonat, seBis, lblBisMonat);
     connect(cobExFormat, &QComboBox::currentIndexChanged, this, &TfrmQorExport::SetExpFormat);
     connect(cbExfeldSollHaben, &QCheckBox::toggled, this, &TfrmQorExport::SetKontobezeichnung);
     connect(actExportOrdnerWaehlen, &QAction::triggered, this, &TfrmQorExport::direditExportWaehlen);
-    connect(sbHilfe, &QToolButton::clicked, this, [this] { m_hilfe.zeige(HilfeThema); });
     connect(btnExportieren, &QPushButton::clicked, this, &TfrmQorExport::btnExportierenClick);
     connect(btnAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    ZentriereBeimZeigen(*this, [this] { FormActivate(); });
 }
 
 std::array<QCheckBox *, AnzahlExportfelder> TfrmQorExport::felder() const
@@ -238,24 +219,11 @@ std::array<QCheckBox *, AnzahlExportfelder> TfrmQorExport::felder() const
             cbExfeldSollHaben,      cbExfeldBetrag, cbExfeldWaehrung,           cbExfeldText};
 }
 
-void TfrmQorExport::showEvent(QShowEvent *event)
-{
-    if (!event->spontaneous()) {
-        FormActivate();
-        if (const QScreen *bildschirm = screen())
-            move(bildschirm->availableGeometry().center() - rect().center());
-    }
-    QDialog::showEvent(event);
-}
-
 void TfrmQorExport::FormActivate()
 {
     m_festschreibenBis = 0;
     const TKassenbuch &buch = m_dokument.Buch();
-    if (!buch.Buchungen.isEmpty())
-        SetzeMonatsgrenzen(seVon, seBis, Ausgabezeile(buch, 0).Monat,
-                           Ausgabezeile(buch, int(buch.Buchungen.size()) - 1).Monat);
-    ZeigeMonate(seVon, lblVonMonat, seBis, lblBisMonat);
+    ZeigeBuchmonate({seVon, lblVonMonat, seBis, lblBisMonat}, buch);
     const QString gespeichert = m_einstellungen.ExportOrdner;
     direditExport->setText(QDir::toNativeSeparators(MitSchraegstrich(
         !gespeichert.isEmpty() && QFileInfo(gespeichert).isDir() ? gespeichert : buch.Ordner)));

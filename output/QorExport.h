@@ -87,7 +87,6 @@ public:
     QPushButton *btnAbbrechen;
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void done(int ergebnis) override;
 
 private:

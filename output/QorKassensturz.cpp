@@ -8,10 +8,10 @@
 #include "core/KassenbuchDokument.h"
 #include "core/Uhr.h"
 #include "dialogs/Dateidialogdienst.h"
+#include "dialogs/Dialograhmen.h"
 #include "dialogs/Hilfedienst.h"
 #include "dialogs/Meldungsdienst.h"
 #include "output/Druckerdienst.h"
-#include "output/Fensterteile.h"
 #include "output/MmDruck.h"
 #include "output/Zaehlprotokoll.h"
 
@@ -19,13 +19,11 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Kern;
@@ -144,7 +142,7 @@ TfrmQorKassensturz::TfrmQorKassensturz(const KassenbuchDokument &dokument, TEins
     ediGeprueftVon->setText(m_einstellungen.KassensturzGeprueftVon);
 
     // Buttons: the record on the left, the bookings in the middle, closing on the right.
-    sbHilfeKassensturz = Hilfeknopf("sbHilfeKassensturz");
+    sbHilfeKassensturz = Hilfeknopf("sbHilfeKassensturz", m_hilfe, HilfeThema);
     btnDrucken = Benannt(new QPushButton(QStringLiteral("Drucken...")), "btnDrucken");
     btnPdf = Benannt(new QPushButton(QStringLiteral("Als PDF speichern...")), "btnPdf");
     btnDifferenzBuchen = Benannt(new QPushButton(QStringLiteral("Differenz buchen")), "btnDifferenzBuchen");
@@ -157,13 +155,7 @@ TfrmQorKassensturz::TfrmQorKassensturz(const KassenbuchDokument &dokument, TEins
     knoepfe1->addStretch(1);
     knoepfe1->addWidget(btnDifferenzBuchen);
     knoepfe1->addWidget(btnTageseinnahmen);
-    auto *fuss = Fussleiste("shpFussleiste");
-    auto *knoepfe2 = new QHBoxLayout(fuss);
-    knoepfe2->setContentsMargins(12, 0, 12, 0);
-    knoepfe2->addWidget(sbHilfeKassensturz);
-    knoepfe2->addStretch(1);
-    knoepfe2->addWidget(btnUebernehmen);
-    knoepfe2->addWidget(btnAbbrechen);
+    auto *fuss = Fussleiste("shpFussleiste", sbHilfeKassensturz, {btnUebernehmen, btnAbbrechen}, 0);
 
     auto *innen = new QVBoxLayout;
     innen->setContentsMargins(16, 12, 16, 8);
@@ -189,7 +181,6 @@ TfrmQorKassensturz::TfrmQorKassensturz(const KassenbuchDokument &dokument, TEins
     connect(btnTageseinnahmen, &QPushButton::clicked, this, &TfrmQorKassensturz::btnTageseinnahmenClick);
     connect(btnUebernehmen, &QPushButton::clicked, this, [this] { schliesse(Uebernommen); });
     connect(btnAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
-    connect(sbHilfeKassensturz, &QToolButton::clicked, this, [this] { m_hilfe.zeige(HilfeThema); });
 
     m_datum = KassensturzDatum(buch, Heute());
     ediDatum->setText(m_datum);
@@ -283,9 +274,11 @@ void TfrmQorKassensturz::btnDruckenClick()
         return;
     }
     const auto seite = m_drucker->Auftrag(QStringLiteral("Zählprotokoll"));
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = DruckeZaehlprotokoll(*seite, m_dokument.Buch(), Kassensturz());
-    QGuiApplication::restoreOverrideCursor();
+    bool ok;
+    {
+        const Sanduhr sanduhr;
+        ok = DruckeZaehlprotokoll(*seite, m_dokument.Buch(), Kassensturz());
+    }
     if (!ok)
         m_meldungen.zeige(Fehlermeldung(QStringLiteral("Drucken"), seite->Fehler()));
 }

@@ -7,10 +7,11 @@
 #include "core/Konten.h"
 #include "dialogs/Bildschirm.h"
 #include "dialogs/Dateidialogdienst.h"
+#include "dialogs/Dialograhmen.h"
 #include "dialogs/Hilfedienst.h"
 #include "dialogs/Meldungsdienst.h"
+#include "output/Ausgabemeldungen.h"
 #include "output/Druckerdienst.h"
-#include "output/Fensterteile.h"
 #include "output/Kontodruck.h"
 #include "output/MmDruck.h"
 
@@ -22,7 +23,6 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -183,19 +183,11 @@ TfrmQorKonteninfo::TfrmQorKonteninfo(KassenbuchDokument &dokument, TEinstellunge
     cbKonto->completer()->setCaseSensitivity(Qt::CaseSensitive);
     cbKonto->setFixedWidth(110);
     lblKontoText->setBuddy(cbKonto);
-    lblVonMonat = Benannt(new QLabel, "lblVonMonat");
-    seVon = Benannt(new QSpinBox, "seVon");
-    lblBisMonat = Benannt(new QLabel, "lblBisMonat");
-    seBis = Benannt(new QSpinBox, "seBis");
-    for (QSpinBox *feld : {seVon, seBis}) {
-        feld->setRange(1, 12);
-        feld->setFixedWidth(56);
-        feld->setAlignment(Qt::AlignRight);
-    }
-    seVon->setValue(1);
-    seBis->setValue(12);
-    for (QLabel *l : {lblVonMonat, lblBisMonat})
-        l->setMinimumWidth(100);
+    const TMonatsfelder monatsfelder = Monatsfelder(56, 100);
+    seVon = monatsfelder.Von;
+    lblVonMonat = monatsfelder.VonName;
+    seBis = monatsfelder.Bis;
+    lblBisMonat = monatsfelder.BisName;
     lblSaldoText = Benannt(new QLabel(QStringLiteral("Saldo:")), "lblSaldoText");
     editSaldo = Benannt(new QLineEdit, "editSaldo");
     editSaldo->setReadOnly(true);
@@ -205,7 +197,7 @@ TfrmQorKonteninfo::TfrmQorKonteninfo(KassenbuchDokument &dokument, TEinstellunge
     auto *bevel = Benannt(new QFrame, "Bevel1");
     bevel->setFrameShape(QFrame::HLine);
     bevel->setFrameShadow(QFrame::Sunken);
-    sbHilfeKonteninfo = Hilfeknopf("sbHilfeKonteninfo");
+    sbHilfeKonteninfo = Hilfeknopf("sbHilfeKonteninfo", m_hilfe, HilfeThema);
     cbDruckdatumKontenInfo = Benannt(new QCheckBox(QStringLiteral("Datum drucken.")), "cbDruckdatumKontenInfo");
     btnDruckerwahl = Benannt(new QPushButton(QStringLiteral("Drucker...")), "btnDruckerwahl");
     btnVorschau = Benannt(new QPushButton(QStringLiteral("Vorschau")), "btnVorschau");
@@ -258,7 +250,6 @@ TfrmQorKonteninfo::TfrmQorKonteninfo(KassenbuchDokument &dokument, TEinstellunge
             [this](const QString &text) { SetBuchungsliste(text, seVon->value(), seBis->value()); });
     connect(cbKonto->lineEdit(), &QLineEdit::editingFinished, this,
             [this] { SetBuchungsliste(cbKonto->currentText(), seVon->value(), seBis->value()); });
-    VerbindeMonate(seVon, lblVonMonat, seBis, lblBisMonat);
     for (QSpinBox *feld : {seVon, seBis})
         connect(feld, &QSpinBox::valueChanged, this,
                 [this] { SetBuchungsliste(cbKonto->currentText(), seVon->value(), seBis->value()); });
@@ -272,7 +263,6 @@ TfrmQorKonteninfo::TfrmQorKonteninfo(KassenbuchDokument &dokument, TEinstellunge
     connect(btnPdf, &QPushButton::clicked, this, &TfrmQorKonteninfo::btnPdfClick);
     connect(btnVorschau, &QPushButton::clicked, this, &TfrmQorKonteninfo::btnVorschauClick);
     connect(btnSchliessen, &QPushButton::clicked, this, &QDialog::reject);
-    connect(sbHilfeKonteninfo, &QToolButton::clicked, this, [this] { m_hilfe.zeige(HilfeThema); });
 }
 
 const QVector<TAusgabezeile> &TfrmQorKonteninfo::Zeilen() const
@@ -362,10 +352,7 @@ void TfrmQorKonteninfo::FormActivate()
 {
     const TKassenbuch &buch = m_dokument.Buch();
     lblWaehrung->setText(buch.Waehrung);
-    if (!buch.Buchungen.isEmpty())
-        SetzeMonatsgrenzen(seVon, seBis, Ausgabezeile(buch, 0).Monat,
-                           Ausgabezeile(buch, int(buch.Buchungen.size()) - 1).Monat);
-    ZeigeMonate(seVon, lblVonMonat, seBis, lblBisMonat);
+    ZeigeBuchmonate({seVon, lblVonMonat, seBis, lblBisMonat}, buch);
     QString konto = cbKonto->currentText();
     const int zeile = m_journalauswahl ? m_journalauswahl() : -1;
     if (zeile >= 0 && zeile < buch.Buchungen.size()) {
@@ -425,9 +412,11 @@ void TfrmQorKonteninfo::btnDruckenClick()
     if (!btnDrucken->isEnabled() || !hatBuchungen(QStringLiteral("Drucken")))
         return;
     const auto seite = m_drucker->Auftrag(QStringLiteral("Konto ") + cbKonto->currentText());
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = DruckeKonto(*seite, druckkopf(), Zeilen());
-    QGuiApplication::restoreOverrideCursor();
+    bool ok;
+    {
+        const Sanduhr sanduhr;
+        ok = DruckeKonto(*seite, druckkopf(), Zeilen());
+    }
     if (!ok)
         m_meldungen.zeige(Fehlermeldung(QStringLiteral("Drucken"), seite->Fehler()));
 }

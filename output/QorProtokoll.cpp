@@ -5,16 +5,15 @@
 #include "core/Fensterlage.h"
 #include "dialogs/Bildschirm.h"
 #include "dialogs/Dateidialogdienst.h"
+#include "dialogs/Dialograhmen.h"
 #include "dialogs/Hilfedienst.h"
 #include "dialogs/Meldungsdienst.h"
 #include "output/Druckerdienst.h"
-#include "output/Fensterteile.h"
 #include "output/MmDruck.h"
 
 #include <QAbstractTableModel>
 #include <QCheckBox>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -130,7 +129,7 @@ TfrmQorProtokoll::TfrmQorProtokoll(TEinstellungen &einstellungen, Meldungsdienst
     lblPruefung->setWordWrap(true);
     lblPruefung->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    sbHilfeProtokoll = Hilfeknopf("sbHilfeProtokoll");
+    sbHilfeProtokoll = Hilfeknopf("sbHilfeProtokoll", m_hilfe, HilfeThema);
     btnDruckerwahl = Benannt(new QPushButton(QStringLiteral("Drucker...")), "btnDruckerwahl");
     btnPdf = Benannt(new QPushButton(QStringLiteral("Als PDF speichern...")), "btnPdf");
     btnDrucken = Benannt(new QPushButton(QStringLiteral("Drucken...")), "btnDrucken");
@@ -171,7 +170,6 @@ TfrmQorProtokoll::TfrmQorProtokoll(TEinstellungen &einstellungen, Meldungsdienst
     connect(btnDrucken, &QPushButton::clicked, this, &TfrmQorProtokoll::btnDruckenClick);
     connect(btnPdf, &QPushButton::clicked, this, &TfrmQorProtokoll::btnPdfClick);
     connect(btnSchliessen, &QPushButton::clicked, this, &QDialog::reject);
-    connect(sbHilfeProtokoll, &QToolButton::clicked, this, [this] { m_hilfe.zeige(HilfeThema); });
 }
 
 TfrmQorProtokoll::~TfrmQorProtokoll() = default;
@@ -251,9 +249,11 @@ void TfrmQorProtokoll::btnDruckenClick()
     }
     const TProtokolldruck kopf = druckkopf();
     const auto seite = m_drucker->Auftrag(kopf.Titel);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = DruckeProtokoll(*seite, kopf, Zeilen());
-    QGuiApplication::restoreOverrideCursor();
+    bool ok;
+    {
+        const Sanduhr sanduhr;
+        ok = DruckeProtokoll(*seite, kopf, Zeilen());
+    }
     if (!ok)
         m_meldungen.zeige(Fehlermeldung(QStringLiteral("Drucken"), seite->Fehler()));
 }
