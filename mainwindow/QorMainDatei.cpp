@@ -8,6 +8,7 @@
 #include "core/Dateiinhalt.h"
 #include "core/Programmordner.h"
 #include "dialogs/Dateidialogdienst.h"
+#include "dialogs/Dialograhmen.h"
 #include "dialogs/Meldungsdienst.h"
 #include "dialogs/QorEinstell.h"
 #include "dialogs/QorFtasten.h"
@@ -24,7 +25,6 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QTabWidget>
 
 using namespace Kern;
@@ -32,15 +32,6 @@ using namespace Kern;
 namespace {
 
 const QString DateiFilter = QStringLiteral("Kassenbuchdateien (*.qor)");
-
-// The busy cursor for as long as the object lives.
-struct Sanduhr
-{
-    Sanduhr() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sanduhr() { QGuiApplication::restoreOverrideCursor(); }
-    Sanduhr(const Sanduhr &) = delete;
-    Sanduhr &operator=(const Sanduhr &) = delete;
-};
 
 } // namespace
 
