@@ -32,24 +32,7 @@ QString Sichtbar(const QString &text)
 }
 
 constexpr int Spalten = 7;
-using TZeile = std::array<QString, Spalten>;
-
-// The journal's columns of booking b, with the running balance after it.
-void Fuelle(TZeile &zeile, const TAusgabezeile &b, const BetragFormat &format)
-{
-    zeile[0] = b.Nr;
-    if (b.Einnahme) {
-        format.formatIn(b.Wert, zeile[1]);
-        zeile[2].resize(0);
-    } else {
-        zeile[1].resize(0);
-        format.formatIn(b.Wert, zeile[2]);
-    }
-    zeile[3] = Sichtbar(b.Konto);
-    format.formatIn(b.Bestand, zeile[4]);
-    zeile[5] = Sichtbar(b.Datum);
-    zeile[6] = Sichtbar(b.Text);
-}
+using TZeile = std::array<QStringView, Spalten>;
 
 // The smallest and the largest of the amounts of a column.
 struct Spanne
@@ -63,6 +46,83 @@ struct Spanne
         groesster = belegt ? std::max(groesster, wert) : wert;
         belegt = true;
     }
+};
+
+// The table's lines, collected as UTF-8 and written in pieces of some kilobytes.
+class Tabellenausgabe
+{
+public:
+    Tabellenausgabe(std::FILE *ziel, const std::array<qsizetype, Spalten> &breite)
+        : m_ziel(ziel), m_breite(breite)
+    {
+        m_bytes.reserve(Stueck + 4096);
+    }
+    ~Tabellenausgabe() { schreibeAus(); }
+
+    // One line, columns aligned; the blanks between them are written only in front of a text, so
+    // that the line ends without them. The line is written in place into room made for its
+    // longest form: the blanks of each column and three bytes per UTF-16 code unit.
+    void zeile(const TZeile &z)
+    {
+        constexpr std::array<bool, Spalten> rechts = {true, true, true, false, true, false, false};
+        qsizetype platz = 1;
+        for (int i = 0; i < Spalten; ++i)
+            platz += 2 + m_breite[i] + 3 * z[i].size();
+        const qsizetype anfang = m_bytes.size();
+        m_bytes.resize(anfang + platz);
+        char *const zeilenanfang = m_bytes.data() + anfang;
+        char *ende = zeilenanfang;
+        qsizetype luecke = 0;
+        for (int i = 0; i < Spalten; ++i) {
+            if (i > 0)
+                luecke += 2;
+            const qsizetype fuellung = i == Spalten - 1 ? 0 : std::max<qsizetype>(m_breite[i] - z[i].size(), 0);
+            if (rechts[i])
+                luecke += fuellung;
+            if (!z[i].isEmpty()) {
+                ende = std::fill_n(ende, luecke, ' ');
+                luecke = 0;
+                ende = SchreibeSichtbar(ende, z[i]);
+            }
+            if (!rechts[i])
+                luecke += fuellung;
+        }
+        // Trailing blanks of the last, left-aligned column say nothing either.
+        while (ende > zeilenanfang && ende[-1] == ' ')
+            --ende;
+        *ende++ = '\n';
+        m_bytes.truncate(ende - m_bytes.constData());
+        if (m_bytes.size() >= Stueck)
+            schreibeAus();
+    }
+
+private:
+    static constexpr qsizetype Stueck = 32 * 1024;
+
+    // Writes the text in UTF-8 with every control character shown as "?" (see Sichtbar). In
+    // UTF-8 these are the bytes below 32, 127, and the C1 controls behind the lead byte 0xC2;
+    // only a text with one of those is looked at again.
+    static char *SchreibeSichtbar(char *ziel, QStringView text)
+    {
+        char *const ende = SchreibeUtf8(ziel, text);
+        const auto verdaechtig = [](char c) {
+            const auto b = static_cast<unsigned char>(c);
+            return b < 0x20 || b == 0x7F || b == 0xC2;
+        };
+        if (std::none_of(ziel, ende, verdaechtig))
+            return ende;
+        return SchreibeUtf8(ziel, Sichtbar(text.toString()));
+    }
+
+    void schreibeAus()
+    {
+        std::fwrite(m_bytes.constData(), 1, size_t(m_bytes.size()), m_ziel);
+        m_bytes.resize(0); // keeps the capacity, unlike clear()
+    }
+
+    std::FILE *m_ziel;
+    const std::array<qsizetype, Spalten> &m_breite;
+    QByteArray m_bytes;
 };
 
 } // namespace
@@ -83,10 +143,7 @@ void SchreibeTabelle(std::FILE *ziel, const TKassenbuch &buch, int generation)
     kopf(QStringLiteral("Dateiversion"), QString::number(generation));
     Schreibe(ziel, QStringLiteral("\n"));
 
-    const TZeile titel = {QStringLiteral("Nr"),      QStringLiteral("Einnahmen"), QStringLiteral("Ausgaben"),
-                          QStringLiteral("Konto"),   QStringLiteral("Bestand"),   QStringLiteral("Datum"),
-                          QStringLiteral("Text")};
-    constexpr std::array<bool, Spalten> rechts = {true, true, true, false, true, false, false};
+    const TZeile titel = {u"Nr", u"Einnahmen", u"Ausgaben", u"Konto", u"Bestand", u"Datum", u"Text"};
 
     // First pass: the column widths; second pass: the rows, each written as it is made. An
     // amount's text grows with its magnitude, so the smallest and the largest amount of a column
@@ -106,46 +163,18 @@ void SchreibeTabelle(std::FILE *ziel, const TKassenbuch &buch, int generation)
         if (betraege[spalte].belegt)
             breite[spalte] = std::max({breite[spalte], format.format(betraege[spalte].kleinster).size(),
                                        format.format(betraege[spalte].groesster).size()});
-    TZeile zeile;
 
-    // Rows are collected into pieces of some kilobytes, each written as it fills.
-    QString ausgabe;
-    constexpr qsizetype Stueck = 32 * 1024;
-    ausgabe.reserve(Stueck + 1024);
-    const auto schreibeAus = [&ausgabe, ziel] {
-        const QByteArray bytes = ausgabe.toUtf8();
-        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), ziel);
-        ausgabe.resize(0);
-    };
-    qsizetype breiteste = 0;
-    for (const qsizetype b : breite)
-        breiteste = std::max(breiteste, b);
-    const QString leer(breiteste, u' ');
-    const auto schreibeZeile = [&](const TZeile &z) {
-        for (int i = 0; i < Spalten; ++i) {
-            if (i > 0)
-                ausgabe += QLatin1String("  ");
-            const QStringView fuellung = QStringView(leer).left(i == Spalten - 1 ? 0 : breite[i] - z[i].size());
-            if (rechts[i])
-                ausgabe += fuellung;
-            ausgabe += z[i];
-            if (!rechts[i])
-                ausgabe += fuellung;
-        }
-        // Trailing blanks of the last, left-aligned column say nothing.
-        while (ausgabe.endsWith(u' '))
-            ausgabe.chop(1);
-        ausgabe += u'\n';
-        if (ausgabe.size() >= Stueck)
-            schreibeAus();
-    };
-    schreibeZeile(titel);
+    Tabellenausgabe ausgabe(ziel, breite);
+    ausgabe.zeile(titel);
+    QString betrag;
+    QString bestand;
     for (int i = 0; i < int(buch.Buchungen.size()); ++i) {
         const TAusgabezeile b = Ausgabezeile(buch, i);
-        Fuelle(zeile, b, format);
-        schreibeZeile(zeile);
+        format.formatIn(b.Wert, betrag);
+        format.formatIn(b.Bestand, bestand);
+        ausgabe.zeile({b.Nr, b.Einnahme ? QStringView(betrag) : QStringView(), b.Einnahme ? QStringView() : QStringView(betrag),
+                       b.Konto, bestand, b.Datum, b.Text});
     }
-    schreibeAus();
 }
 
 namespace {
@@ -180,9 +209,11 @@ public:
     void Feld(const char *name, const QString &wert)
     {
         m_schreiber.Key(name);
-        m_utf8.resize(0); // keeps the capacity, unlike clear()
-        HaengeUtf8(m_utf8, wert);
-        m_schreiber.String(m_utf8.constData(), rapidjson::SizeType(m_utf8.size()));
+        // The buffer only ever grows, so that a booking costs no allocation and no resizing.
+        if (m_utf8.size() < 3 * wert.size())
+            m_utf8.resize(3 * wert.size());
+        const char *ende = SchreibeUtf8(m_utf8.data(), wert);
+        m_schreiber.String(m_utf8.constData(), rapidjson::SizeType(ende - m_utf8.constData()));
     }
     void Feld(const char *name, bool wert)
     {
@@ -194,7 +225,7 @@ public:
 private:
     Zeilenstrom m_strom;
     rapidjson::Writer<Zeilenstrom> m_schreiber{m_strom};
-    QByteArray m_utf8; // reused for every text, so a booking costs no allocation
+    QByteArray m_utf8; // room for the UTF-8 of every text, reused
 };
 
 } // namespace

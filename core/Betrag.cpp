@@ -68,8 +68,15 @@ BetragFormat::BetragFormat(const QString &muster, const QLocale &locale)
     m_dezimal = locale.decimalPoint();
 }
 
-template <typename Zahl, typename Puffer>
-void BetragFormat::schreibe(Zahl wert, Puffer &text) const
+qsizetype BetragFormat::hoechstlaenge() const
+{
+    // Sign, literal text, the digits of the largest number with a separator after each, the
+    // decimal separator and the decimals.
+    return 1 + m_praefix.size() + MaxGanzeStellen * (1 + m_tausender.size()) + m_dezimal.size() + m_nachkomma;
+}
+
+template <typename Zahl>
+char16_t *BetragFormat::schreibe(Zahl wert, char16_t *text) const
 {
     // The magnitude in the unsigned type of the same width; 64-bit amounts keep the fast
     // 64-bit division.
@@ -102,57 +109,52 @@ void BetragFormat::schreibe(Zahl wert, Puffer &text) const
         n = 0;
 
     const auto haenge = [&text](QStringView teil) {
-        text.append(reinterpret_cast<const char16_t *>(teil.data()), teil.size());
+        text = std::copy(teil.utf16(), teil.utf16() + teil.size(), text);
     };
     if (negativ && einheiten != 0)
-        text.append(u'-');
+        *text++ = u'-';
     haenge(m_praefix);
     for (int i = n - 1; i >= 0; --i) {
-        text.append(char16_t(ziffern[i]));
-        if (i > 0 && i % 3 == 0 && !m_tausender.isEmpty())
+        *text++ = char16_t(ziffern[i]);
+        if (i > 0 && i % 3 == 0)
             haenge(m_tausender);
     }
     if (m_nachkomma > 0) {
         haenge(m_dezimal);
-        char16_t nachkomma[4];
         Ohne b = bruch;
         for (int i = stellen - 1; i >= 0; --i) {
-            nachkomma[i] = char16_t('0' + b % 10);
+            text[i] = char16_t('0' + b % 10);
             b /= 10;
         }
-        text.append(nachkomma, stellen);
-        for (int i = stellen; i < m_nachkomma; ++i)
-            text.append(u'0');
+        text += stellen;
+        text = std::fill_n(text, m_nachkomma - stellen, u'0');
     }
+    return text;
 }
 
 namespace {
-// Collects a formatted amount on the stack, so that the text is allocated once at its size.
-struct Stapeltext : QVarLengthArray<char16_t, 64>
-{
-    QStringView sicht() const { return QStringView(data(), size()); }
-};
+// A formatted amount is put together on the stack, so that its text is allocated once at its size.
+using Stapeltext = QVarLengthArray<char16_t, 128>;
 } // namespace
 
 QString BetragFormat::format(Betrag wert) const
 {
-    Stapeltext puffer;
-    schreibe(wert, puffer);
-    return puffer.sicht().toString();
+    Stapeltext puffer(hoechstlaenge());
+    const char16_t *ende = schreibe(wert, puffer.data());
+    return QString(reinterpret_cast<const QChar *>(puffer.data()), ende - puffer.data());
 }
 
 QString BetragFormat::formatSumme(BetragSumme wert) const
 {
-    Stapeltext puffer;
-    schreibe(wert, puffer);
-    return puffer.sicht().toString();
+    Stapeltext puffer(hoechstlaenge());
+    const char16_t *ende = schreibe(wert, puffer.data());
+    return QString(reinterpret_cast<const QChar *>(puffer.data()), ende - puffer.data());
 }
 
 void BetragFormat::formatIn(Betrag wert, QString &ziel) const
 {
-    Stapeltext puffer;
-    schreibe(wert, puffer);
-    const QStringView neu = puffer.sicht();
+    Stapeltext puffer(hoechstlaenge());
+    const QStringView neu(puffer.data(), schreibe(wert, puffer.data()));
     if (ziel == neu)
         return;
     ziel.resize(neu.size());

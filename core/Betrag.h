@@ -32,9 +32,12 @@ public:
     void formatIn(Betrag wert, QString &ziel) const;
 
 private:
-    // Appends the text to puffer; Zahl is Betrag or BetragSumme.
-    template <typename Zahl, typename Puffer>
-    void schreibe(Zahl wert, Puffer &puffer) const;
+    // The most characters a text can have.
+    qsizetype hoechstlaenge() const;
+    // Writes the text to ziel, which has room for hoechstlaenge() characters, and returns its
+    // end; Zahl is Betrag or BetragSumme.
+    template <typename Zahl>
+    char16_t *schreibe(Zahl wert, char16_t *ziel) const;
 
     static constexpr int MaxGanzeStellen = 39; // digits of the largest 128-bit number
 

@@ -74,7 +74,8 @@ constexpr qint64 CentGrenze = std::numeric_limits<qint64>::max() / 100;
 
 // Dates, accounts and most booking texts (those of the function keys) repeat through a journal:
 // equal texts share one string, which spares an allocation per booking and field. The number of
-// texts kept is bounded.
+// texts kept is bounded. Bookings of one day follow each other, so the text of the line before
+// is compared first, which spares looking it up.
 class Textvorrat
 {
 public:
@@ -82,18 +83,23 @@ public:
     template <typename Dekodierer>
     QString text(QByteArrayView bytes, Dekodierer dekodiere)
     {
-        const auto it = m_texte.constFind(QByteArray::fromRawData(bytes.data(), bytes.size()));
-        if (it != m_texte.cend())
-            return *it;
-        QString neu = dekodiere(bytes);
-        if (m_texte.size() < Hoechstzahl)
-            m_texte.insert(bytes.toByteArray(), neu);
-        return neu;
+        if (m_letzter == m_texte.cend() || bytes != m_letzter.key()) {
+            m_letzter = m_texte.constFind(QByteArray::fromRawData(bytes.data(), bytes.size()));
+            if (m_letzter == m_texte.cend()) {
+                QString neu = dekodiere(bytes);
+                if (m_texte.size() < Hoechstzahl)
+                    m_letzter = m_texte.insert(bytes.toByteArray(), neu);
+                return neu;
+            }
+        }
+        return *m_letzter;
     }
 
 private:
     static constexpr qsizetype Hoechstzahl = 4096;
     QHash<QByteArray, QString> m_texte;
+    // The text found last; inserting may move the others, but this one is set anew then.
+    QHash<QByteArray, QString>::const_iterator m_letzter = m_texte.cend();
 };
 
 // Reads one book file of a known generation into a fresh copy of the open book.

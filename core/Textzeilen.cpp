@@ -4,7 +4,6 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-#include <algorithm>
 #include <cstring>
 
 namespace Kern {
@@ -49,7 +48,11 @@ QByteArrayView Zeilenleser::naechste()
 
 qsizetype Zeilenleser::restlicheZeilenende() const
 {
-    return std::count(m_daten.begin() + m_pos, m_daten.end(), '\n') + 1;
+    // A plain sum, which the compiler turns into vector instructions: it goes through the whole file.
+    qsizetype anzahl = 1;
+    for (const char c : m_daten.sliced(m_pos))
+        anzahl += c == '\n';
+    return anzahl;
 }
 
 QString Utf8Text(QByteArrayView bytes)
@@ -64,11 +67,23 @@ QString Utf8Text(QByteArrayView bytes)
 
 void HaengeUtf8(QByteArray &ziel, QStringView text)
 {
-    QStringEncoder kodierer(QStringConverter::Utf8);
     const qsizetype anfang = ziel.size();
-    ziel.resize(anfang + kodierer.requiredSpace(text.size()));
-    char *ende = kodierer.appendToBuffer(ziel.data() + anfang, text);
-    ziel.resize(ende - ziel.constData());
+    ziel.resize(anfang + 3 * text.size());
+    ziel.resize(SchreibeUtf8(ziel.data() + anfang, text) - ziel.constData());
+}
+
+char *SchreibeUtf8(char *ziel, QStringView text)
+{
+    // Most texts are ASCII throughout, which is copied as it is; Qt's encoder takes over from the
+    // first other character. Setting up the encoder for every short text would cost more than
+    // the copy.
+    qsizetype ascii = 0;
+    for (; ascii < text.size() && text[ascii].unicode() < 0x80; ++ascii)
+        *ziel++ = char(text[ascii].unicode());
+    if (ascii == text.size())
+        return ziel;
+    QStringEncoder kodierer(QStringConverter::Utf8);
+    return kodierer.appendToBuffer(ziel, text.sliced(ascii));
 }
 
 QStringView Trimme(QStringView text)

@@ -38,6 +38,9 @@ QString Utf8Text(QByteArrayView bytes);
 // Appends text to ziel in UTF-8 without a temporary array: for writers that put together many
 // short texts.
 void HaengeUtf8(QByteArray &ziel, QStringView text);
+// Writes text in UTF-8 to ziel, which has room for three bytes per UTF-16 code unit; returns the
+// end of what was written.
+char *SchreibeUtf8(char *ziel, QStringView text);
 
 // Removes every character with a code up to 32 at both ends.
 QStringView Trimme(QStringView text);
