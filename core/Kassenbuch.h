@@ -115,3 +115,7 @@ void NeuesKassenbuch(TKassenbuch &buch, const QString &startOrdner);
 QString MitSchraegstrich(const QString &ordner);
 
 } // namespace Kern
+
+// A booking moves in memory as its bytes: a growing journal reallocates in place instead of
+// copying every booking into a second block while the first is still held.
+Q_DECLARE_TYPEINFO(Kern::TBuchung, Q_RELOCATABLE_TYPE);
