@@ -2,23 +2,12 @@
 // The export choice: which fields and which file type a layout writes, and the choice that cannot
 // be exported. The dialog and the command line both follow it.
 
+#include "support/Exportfelder.h"
 #include "core/Export.h"
 
 #include <QtTest>
 
 using namespace Kern;
-
-namespace {
-
-TExportfelder Felder(std::initializer_list<TExportfeld> an)
-{
-    TExportfelder felder{};
-    for (const TExportfeld f : an)
-        felder[f] = true;
-    return felder;
-}
-
-} // namespace
 
 class TestExportauswahl : public QObject
 {

@@ -2,6 +2,7 @@
 // The accounts of a book: the account list of a range of months, the bookings of one account and
 // their totals.
 
+#include "support/Kontenbuchungen.h"
 #include "support/Testbuch.h"
 
 #include "core/Konten.h"
@@ -9,18 +10,6 @@
 #include <QtTest>
 
 using namespace Kern;
-
-namespace {
-
-// Accounts 800, 4400 and 1000 over three months, and one booking without account.
-QStringList Buchungen()
-{
-    return {"S;100,00;800;03.01.;Spende",     "H;20,00;4400;10.01.;Papier",   "S;5,00;4400;02.02.;Rückgabe",
-            "H;7,50;1000;03.02.;Umbuchung",   "S;1,00;;04.02.;ohne Konto",    "H;30,00;4400;01.03.;Toner",
-            "S;2,00;800;02.03.;Spende"};
-}
-
-} // namespace
 
 class TestKonten : public QObject
 {
@@ -50,7 +39,7 @@ void TestKonten::kontoliste()
     QFETCH(int, von);
     QFETCH(int, bis);
     QFETCH(QStringList, konten);
-    QCOMPARE(Kontoliste(Testbuch(Buchungen()), von, bis), konten);
+    QCOMPARE(Kontoliste(Testbuch(KontenBuchungen()), von, bis), konten);
 }
 
 void TestKonten::buchungen_data()
@@ -80,7 +69,7 @@ void TestKonten::buchungen()
     QFETCH(QString, einnahmen);
     QFETCH(QString, ausgaben);
     QFETCH(QString, saldo);
-    const QVector<TAusgabezeile> zeilen = KontoBuchungen(Testbuch(Buchungen()), konto, von, bis);
+    const QVector<TAusgabezeile> zeilen = KontoBuchungen(Testbuch(KontenBuchungen()), konto, von, bis);
     QStringList gefunden;
     for (const TAusgabezeile &z : zeilen)
         gefunden << z.Nr;

@@ -2,6 +2,7 @@
 // The export file: the layouts' lines byte for byte, the account rules, Windows-1252, the file name
 // and a folder that cannot be written.
 
+#include "support/Exportfelder.h"
 #include "support/Testbuch.h"
 #include "support/Testdateien.h"
 
@@ -32,13 +33,6 @@ QByteArray Export(const TKassenbuch &buch, const TExportauswahl &auswahl)
     return puffer.data();
 }
 
-TExportfelder Felder(std::initializer_list<TExportfeld> an)
-{
-    TExportfelder felder{};
-    for (const TExportfeld f : an)
-        felder[f] = true;
-    return felder;
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The account info window as a user works it, and its printout.
 
+#include "support/Kontenbuchungen.h"
 #include "support/Aufzeichnungsseite.h"
 #include "support/DeutschesDatum.h"
 #include "support/Testbuch.h"
@@ -27,18 +28,6 @@
 #include <limits>
 
 using namespace Kern;
-
-namespace {
-
-// Accounts 800, 4400 and 1000 over three months, and one booking without account.
-QStringList Buchungen()
-{
-    return {"S;100,00;800;03.01.;Spende",     "H;20,00;4400;10.01.;Papier",   "S;5,00;4400;02.02.;Rückgabe",
-            "H;7,50;1000;03.02.;Umbuchung",   "S;1,00;;04.02.;ohne Konto",    "H;30,00;4400;01.03.;Toner",
-            "S;2,00;800;02.03.;Spende"};
-}
-
-} // namespace
 
 class TestKonteninfo : public QObject
 {
@@ -92,7 +81,7 @@ void TestKonteninfo::init()
 {
     m_ordner = std::make_unique<QTemporaryDir>();
     m_dokument = std::make_unique<KassenbuchDokument>();
-    QVERIFY(OeffneTestbuch(*m_dokument, *m_ordner, Buchungen()));
+    QVERIFY(OeffneTestbuch(*m_dokument, *m_ordner, KontenBuchungen()));
     m_einstellungen = TEinstellungen();
     m_meldungen.Meldungen.clear();
     m_drucker = std::make_unique<AufzeichnenderDruckerdienst>();
