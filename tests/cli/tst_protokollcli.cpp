@@ -7,8 +7,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
 #include <QtTest>
+
+#include <csignal>
 
 namespace {
 
@@ -68,6 +73,7 @@ private slots:
     void protokollTabelle();
     void protokollJson();
     void protokollBeschaedigt();
+    void abbruchBeimSpeichern();
 };
 
 void TestProtokollCli::pruefe_data()
@@ -150,6 +156,35 @@ void TestProtokollCli::protokollBeschaedigt()
     const Lauf ohne = Starte({QStringLiteral("protokoll"), p.ordner.filePath(QStringLiteral("Fehlt.qor"))});
     QCOMPARE(ohne.status, 1);
     QCOMPARE(ohne.aus, QString());
+}
+
+void TestProtokollCli::abbruchBeimSpeichern()
+{
+    // The book saved in place again and again (its protocol first, then the book), killed at any
+    // moment: the chain stays whole and the book is what the protocol says, every time.
+    const Protokollbuch p;
+    QElapsedTimer uhr;
+    uhr.start();
+    QCOMPARE(Starte({QStringLiteral("convert"), p.buch, p.buch}).status, 0);
+    const qint64 dauer = qMax<qint64>(uhr.elapsed(), 5);
+    int unterbrochen = 0;
+    for (int i = 0; i < 40 && uhr.elapsed() < 20000; ++i) {
+        QProcess prozess;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        // Killed on purpose: the sanitizer build's leak check at exit is not for these.
+        umgebung.insert(QStringLiteral("ASAN_OPTIONS"),
+                        umgebung.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+        prozess.setProcessEnvironment(umgebung);
+        prozess.start(QStringLiteral(QORVIK_CLI), {QStringLiteral("convert"), p.buch, p.buch});
+        QVERIFY(prozess.waitForStarted());
+        QThread::msleep(quint64(QRandomGenerator::global()->bounded(dauer + 1)));
+        unterbrochen += prozess.state() == QProcess::Running;
+        ::kill(pid_t(prozess.processId()), SIGKILL);
+        prozess.waitForFinished();
+        const Lauf pruefung = Starte({QStringLiteral("pruefe"), p.buch});
+        QVERIFY2(pruefung.status == 0, qPrintable(QStringLiteral("round %1: %2").arg(i).arg(pruefung.fehler)));
+    }
+    QVERIFY(unterbrochen > 0);
 }
 
 QTEST_GUILESS_MAIN(TestProtokollCli)

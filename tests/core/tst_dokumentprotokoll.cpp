@@ -42,6 +42,7 @@ private slots:
     void festschreiben();
     void oeffnen_data();
     void oeffnen();
+    void neuesJahr();
 };
 
 enum Befehle { BuchenAendernLoeschen, Rueckgaengig, GleicherAnfangsbestand, Stornieren, Verworfen };
@@ -244,6 +245,23 @@ void TestDokumentprotokoll::oeffnen()
     }
     QCOMPARE(ProtokollArten(p.protokoll), arten);
     QVERIFY(PruefeProtokoll(p.buch).unversehrt());
+}
+
+void TestDokumentprotokoll::neuesJahr()
+{
+    // The new year's protocol begins with a link to the last entry of the old year's.
+    const Protokollbuch p;
+    KassenbuchDokument d;
+    QVERIFY(d.Oeffne(p.buch, QString()).Ok);
+    d.NeuesJahr(2024, p.ordner.path() + u'/');
+    const QString neu = p.ordner.filePath(u"Kasse2025.qor"_qs);
+    QVERIFY(d.SpeichereUnter(p.ordner.path() + u'/', u"Kasse2025.qor"_qs).Ok);
+    QCOMPARE(ProtokollArten(ProtokollDatei(neu)), u"Eröffnet,Gespeichert"_qs);
+    const QJsonObject vorjahr =
+        JsonObjekt(ProtokollZeilen(ProtokollDatei(neu)).first()).value(u"vorjahr"_qs).toObject();
+    QCOMPARE(vorjahr.value(u"datei"_qs).toString(), p.buch);
+    QCOMPARE(vorjahr.value(u"letzter_eintrag"_qs).toString().toLatin1(), PruefeProtokoll(p.buch).LetzterEintrag);
+    QVERIFY(PruefeProtokoll(neu).unversehrt());
 }
 
 QTEST_MAIN(TestDokumentprotokoll)
