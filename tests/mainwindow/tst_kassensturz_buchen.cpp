@@ -4,6 +4,8 @@
 
 #include "Testfenster.h"
 
+#include "support/Protokollbuch.h"
+
 #include "output/QorKassensturz.h"
 
 #include <QPushButton>
@@ -22,6 +24,8 @@ private slots:
     void abbrechen();
     void ungebuchteEingabe_data();
     void ungebuchteEingabe();
+    void uebernehmen_data();
+    void uebernehmen();
 };
 
 void TestKassensturzBuchen::buchen_data()
@@ -140,6 +144,42 @@ void TestKassensturzBuchen::ungebuchteEingabe()
     QCOMPARE(f.meldungen.Titel(), QStringList{QStringLiteral("Buchung")});
     QCOMPARE(f.nedEin()->text(), verwerfen ? QStringLiteral("1,00") : QStringLiteral("12,00"));
     QCOMPARE(f.ediText()->text(), verwerfen ? QStringLiteral("Kassendifferenz 15.06.2024") : QString());
+}
+
+void TestKassensturzBuchen::uebernehmen_data()
+{
+    QTest::addColumn<bool>("geaendert");
+    QTest::addColumn<QString>("arten"); // of the protocol after "Übernehmen"
+    QTest::newRow("saved book: recorded at once")
+        << false << u"Eröffnet,Buchung,Änderung,Löschung,Gespeichert,Kassensturz"_qs;
+    QTest::newRow("changed book: recorded at the next save")
+        << true << u"Eröffnet,Buchung,Änderung,Löschung,Gespeichert"_qs;
+}
+
+void TestKassensturzBuchen::uebernehmen()
+{
+    QFETCH(bool, geaendert);
+    QFETCH(QString, arten);
+    const Protokollbuch p;
+    Testfenster f({p.buch});
+    if (geaendert)
+        f.buche(QStringLiteral("03.04"), QStringLiteral("5,00"), QString());
+    QTimer::singleShot(0, this, [] {
+        auto *fenster = qobject_cast<TfrmQorKassensturz *>(QApplication::activeModalWidget());
+        QVERIFY(fenster);
+        QTest::keyClicks(fenster->numStueck[0], QStringLiteral("2"));
+        QTest::mouseClick(fenster->btnUebernehmen, Qt::LeftButton);
+    });
+    f.aktion("A_BuchKassensturz")->trigger();
+    QCOMPARE(ProtokollArten(p.protokoll), arten);
+    if (geaendert) {
+        f.aktion("A_DatSpeichern")->trigger();
+        QCOMPARE(ProtokollArten(p.protokoll), arten + u",Buchung,Kassensturz,Gespeichert"_qs);
+    }
+    const QJsonObject zaehlung = JsonObjekt(ProtokollZeilen(p.protokoll).at(geaendert ? 6 : 5));
+    QCOMPARE(zaehlung.value(u"stueck"_qs).toObject().value(u"500 €"_qs).toInt(), 2);
+    QCOMPARE(zaehlung.value(u"gezaehlt"_qs).toString(), u"1.000,00"_qs);
+    QVERIFY(PruefeProtokoll(p.buch).unversehrt());
 }
 
 QTEST_MAIN(TestKassensturzBuchen)
