@@ -245,12 +245,17 @@ void TDateiablauf::zeigeNeuesBuch()
     m_fenster.Zeige(TAnsicht::NeuesBuch);
 }
 
+void TDateiablauf::NeuesBuch()
+{
+    m_dokument.Neu(m_einstellungen.StartOrdner, Programmordner());
+    zeigeNeuesBuch();
+}
+
 bool TDateiablauf::Neu()
 {
     if (!SpeichernCheck())
         return false;
-    m_dokument.Neu(m_einstellungen.StartOrdner, Programmordner());
-    zeigeNeuesBuch();
+    NeuesBuch();
     return true;
 }
 

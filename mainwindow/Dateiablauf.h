@@ -67,6 +67,8 @@ public:
     // Locks the months up to bisMonat and saves; false (after its message) when that failed.
     bool Festschreibe(int bisMonat);
 
+    // An empty book from the start folder, as at the program's start.
+    void NeuesBuch();
     // "Neu" after the save question; true when the new book is there.
     bool Neu();
     // "Neues Jahr": the next year's book with the closing balance as its opening balance.

@@ -272,8 +272,7 @@ void TfrmQorMain::FormShow()
     setzeFenster();
     frmQorTextauswahl->Platziere(this);
 
-    m_dokument.Neu(m_einstellungen.StartOrdner, Programmordner());
-    zeige(TDateiablauf::TAnsicht::NeuesBuch);
+    m_datei->NeuesBuch();
     setWindowTitle(m_programmtitel);
     m_eingabe->SetzeBetragsmasken(m_einstellungen.MitKomma);
     m_journal->darstellungGeaendert();
