@@ -31,7 +31,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -80,6 +79,10 @@ TfrmQorMain::TfrmQorMain(Meldungsdienst *meldungen, Dateidialogdienst *dateidial
     m_aktionen = std::make_unique<TAktionen>(*this);
     m_verlauf = new TBuchverlauf(m_dokument, this);
     m_buchung = std::make_unique<TBuchungsablauf>(m_dokument, *m_meldungen, m_einstellungen);
+    m_datei = std::make_unique<TDateiablauf>(
+        m_dokument, m_einstellungen, *m_meldungen, *m_dateidialoge, m_sperre,
+        TDateiablauf::TFenster{[this] { return KopfUebernehmen(); }, [this] { return m_eingabe->EingabeOffen(); },
+                               [this](TDateiablauf::TAnsicht ansicht) { zeige(ansicht); }});
     m_journal = new JournalModel(m_dokument, m_einstellungen, this);
     auto *zentral = new QWidget(this);
     m_kopf = new TKopfzeile(m_dokument, zentral);
@@ -133,11 +136,7 @@ QAction *TfrmQorMain::aktion(TAktion a) const
 void TfrmQorMain::verbinde()
 {
     const std::pair<TAktion, void (TfrmQorMain::*)()> befehle[] = {
-        {TAktion::DatOeffnen, &TfrmQorMain::A_DatOeffnenExecute},
-        {TAktion::DatSpeichern, &TfrmQorMain::A_DatSpeichernExecute},
-        {TAktion::DatSpeichernUnter, &TfrmQorMain::A_DatSpeichernUnterExecute},
         {TAktion::DatNeu, &TfrmQorMain::A_DatNeuExecute},
-        {TAktion::DatNeuJahr, &TfrmQorMain::A_DatNeuJahrExecute},
         {TAktion::DatEinstellungen, &TfrmQorMain::A_DatEinstellungenExecute},
         {TAktion::BuchRueckgaengig, &TfrmQorMain::A_BuchRueckgaengigExecute},
         {TAktion::BuchWiederherstellen, &TfrmQorMain::A_BuchWiederherstellenExecute},
@@ -155,6 +154,14 @@ void TfrmQorMain::verbinde()
     };
     for (const auto &[a, befehl] : befehle)
         connect(aktion(a), &QAction::triggered, this, befehl);
+    const std::pair<TAktion, void (TDateiablauf::*)()> dateibefehle[] = {
+        {TAktion::DatOeffnen, &TDateiablauf::OeffneGewaehlt},
+        {TAktion::DatSpeichern, &TDateiablauf::Speichere},
+        {TAktion::DatSpeichernUnter, &TDateiablauf::SpeichereUnter},
+        {TAktion::DatNeuJahr, &TDateiablauf::NeuesJahr},
+    };
+    for (const auto &[a, befehl] : dateibefehle)
+        connect(aktion(a), &QAction::triggered, this, [this, befehl = befehl] { (*m_datei.*befehl)(); });
     connect(aktion(TAktion::DatBeenden), &QAction::triggered, this, &QWidget::close);
     // The open book's protocol; opened on a booking, that booking's entries.
     connect(aktion(TAktion::BuchProtokoll), &QAction::triggered, this, [this] {
@@ -167,7 +174,7 @@ void TfrmQorMain::verbinde()
             [this] { m_hilfe->zeige(TAktionen::Hilfethema(TAktion::HilfeInhalt)); });
     for (int i = 0; i < AnzahlZuletztGeoeffnet; ++i)
         connect(m_aktionen->ZuletztGeoeffnetItems[i], &QAction::triggered, this,
-                [this, i] { ZuletztGeoeffnetClick(i); });
+                [this, i] { m_datei->OeffneZuletzt(i); });
 
     // F10 opens the menu bar, as on other desktops; in the account field it is a function key.
     auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
@@ -265,19 +272,12 @@ void TfrmQorMain::FormShow()
     setzeFenster();
     frmQorTextauswahl->Platziere(this);
 
-    m_dokument.Neu(m_einstellungen.StartOrdner, Programmordner());
-    zeigeNeuesBuch();
+    m_datei->NeuesBuch();
     setWindowTitle(m_programmtitel);
     m_eingabe->SetzeBetragsmasken(m_einstellungen.MitKomma);
     m_journal->darstellungGeaendert();
 
-    // The book named on the command line, else the one open at the last exit. A relative path is
-    // made absolute, so that the recent files name the book wherever the program is started next.
-    const QFileInfo argument(Argumente.value(0));
-    if (argument.isFile() && argument.suffix().toLower() == QLatin1String("qor"))
-        Oeffne(argument.absoluteFilePath());
-    else if (m_einstellungen.LetzteLaden && QFileInfo(m_einstellungen.ZuletztOffen).isFile())
-        Oeffne(m_einstellungen.ZuletztOffen);
+    m_datei->OeffneBeimStart(Argumente);
 }
 
 void TfrmQorMain::setzeFenster()
@@ -302,7 +302,7 @@ bool TfrmQorMain::FormCloseQuery()
     if (frmQorProtokoll->isVisible())
         frmQorProtokoll->SpeichereFensterposition();
     m_einstellungen.ZuletztOffen = m_dokument.Buch().Ordner + m_dokument.Buch().Dateiname;
-    return SpeichernCheck();
+    return m_datei->SpeichernCheck();
 }
 
 void TfrmQorMain::FormClose()

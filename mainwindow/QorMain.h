@@ -7,6 +7,7 @@
 #include "core/Einstellungen.h"
 #include "core/KassenbuchDokument.h"
 #include "mainwindow/Buchsperre.h"
+#include "mainwindow/Dateiablauf.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -56,12 +57,8 @@ public:
     // Writes every setting.
     void FormClose();
 
-    // Opens a book file; a missing file is ignored, one that cannot be read leaves everything as it was.
-    // A book open elsewhere is opened read-only, anyway, or not at all, as the user chooses.
+    // Opens a book file, as the file flows do.
     void Oeffne(const QString &pfad);
-    // True when the open book may be dropped: a pending header edit taken over, a booking typed
-    // but not booked dropped on request, the book unchanged, saved or dropped on request.
-    bool SpeichernCheck();
     // Takes over a pending edit of the year or opening balance, with its checks and messages, as
     // leaving the field would; false when the field refused it (the focus is back in the field).
     // Every command that saves, drops or prints the book runs it first.
@@ -90,18 +87,10 @@ private:
     // another display or a damaged settings file must not hide the window or its entry row.
     void setzeFenster();
     void zeigeZuletztGeoeffnet();
-    // The book's folder when it exists, else empty: a file dialog then keeps its previous folder.
-    QString DialogOrdner() const;
 
     // Enabled commands: those that need bookings or a selected booking, saving for a changed book.
     void ActionListUpdate();
-    void UpdateZuletztGeoeffnet(const QString &pfad);
-    void ZuletztGeoeffnetClick(int item);
-    void A_DatOeffnenExecute();
-    void A_DatSpeichernExecute();
-    void A_DatSpeichernUnterExecute();
     void A_DatNeuExecute();
-    void A_DatNeuJahrExecute();
     void A_DatEinstellungenExecute();
     // Undoes the typing of the focused field while it has some, else the last step of the book.
     void A_BuchRueckgaengigExecute();
@@ -119,15 +108,10 @@ private:
     void A_BuchKassensturzExecute();
     void A_BuchStornierenExecute();
     void A_DatFestschreibenExecute();
-    // Locks the months up to bisMonat and saves; false (after its message) when that failed.
-    bool festschreiben(int bisMonat);
     // Shows the program information window, modally.
     void A_HilfeInfoExecute();
-    void speichere();
-    // The recent files, the lock and the caption after a save, and its message.
-    void nachSpeichern(const Kern::TDateiErgebnis &ergebnis);
-    // A new book in the window: caption, an empty entry row, the name field to fill in first.
-    void zeigeNeuesBuch();
+    // Shows what a file flow changed.
+    void zeige(TDateiablauf::TAnsicht ansicht);
     // Shows the settings dialog; after Ok applies what steers the window's own fields.
     void zeigeEinstellungen();
 
@@ -151,6 +135,7 @@ private:
 
     TBuchverlauf *m_verlauf;
     std::unique_ptr<TBuchungsablauf> m_buchung;
+    std::unique_ptr<TDateiablauf> m_datei;
     JournalModel *m_journal;
     TKopfzeile *m_kopf;
     TJournalAnsicht *lvListe;

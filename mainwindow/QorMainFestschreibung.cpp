@@ -10,7 +10,6 @@
 #include "dialogs/QorFestschreiben.h"
 #include "mainwindow/Eingabezeile.h"
 #include "mainwindow/JournalAnsicht.h"
-#include "mainwindow/Meldungstexte.h"
 
 using namespace Kern;
 
@@ -26,7 +25,7 @@ void TfrmQorMain::A_BuchStornierenExecute()
         return;
     }
     // A booking typed and not booked yet is not overwritten unasked.
-    if (m_eingabe->EingabeOffen() && Melde(UngebuchtFrage()) != QMessageBox::Yes)
+    if (!m_datei->EingabeVerwerfen())
         return;
     const qint64 nr = BuchungsNr(buch, p);
     lvListe->WaehleZeile(lvListe->Platzhalter());
@@ -42,23 +41,5 @@ void TfrmQorMain::A_DatFestschreibenExecute()
         return;
     TfrmQorFestschreiben dialog(von, bis, std::clamp(VorgabeMonat(buch), von, bis), buch.Jahr, this);
     if (dialog.exec() == QDialog::Accepted)
-        festschreiben(dialog.Monat());
-}
-
-bool TfrmQorMain::festschreiben(int bisMonat)
-{
-    const TKassenbuch &buch = m_dokument.Buch();
-    // Locking saves the book: only a book with a file of its own that may be written.
-    if (buch.Dateiname == UnbenanntDateiname || m_sperre.Schreibgeschuetzt() || !m_dokument.ProtokollSchreibbar()) {
-        Melde(Fehlermeldung(QStringLiteral("Festschreiben"),
-                            QStringLiteral("Festschreiben ist nur für ein gespeichertes Kassenbuch möglich, das "
-                                           "geändert werden darf.")));
-        return false;
-    }
-    if (m_dokument.DateiFremdGeaendert()
-        && Melde(FremdGeaendertFrage(buch.Ordner + buch.Dateiname)) != QMessageBox::Yes)
-        return false;
-    const TDateiErgebnis ergebnis = m_dokument.Festschreiben(bisMonat);
-    nachSpeichern(ergebnis);
-    return ergebnis.Ok;
+        m_datei->Festschreibe(dialog.Monat());
 }

@@ -9,7 +9,6 @@
 
 #include "mainwindow/Eingabezeile.h"
 #include "mainwindow/JournalAnsicht.h"
-#include "mainwindow/Meldungstexte.h"
 #include "output/QorKassensturz.h"
 
 void TfrmQorMain::A_BuchKassensturzExecute()
@@ -29,7 +28,7 @@ void TfrmQorMain::A_BuchKassensturzExecute()
     if (abschluss != TfrmQorKassensturz::Buchen)
         return;
     // A booking typed and not booked yet is not overwritten unasked.
-    if (m_eingabe->EingabeOffen() && Melde(UngebuchtFrage()) != QMessageBox::Yes)
+    if (!m_datei->EingabeVerwerfen())
         return;
     lvListe->WaehleZeile(lvListe->Platzhalter());
     m_eingabe->Fuelle(fenster.Buchung());
