@@ -258,12 +258,16 @@ int Exportiere(const TAufruf &aufruf)
         return Dateifehler(ergebnis.Meldung);
     Schreibe(stdout, QDir::toNativeSeparators(pfad) + u'\n');
     // The book's change protocol records the export; a Buchungsstapel the adviser may no longer
-    // change is locked here too.
-    TDateiinhalt geschrieben;
-    geschrieben.Lies(pfad, pfad);
-    TDateiErgebnis vermerkt = dokument.Vermerke(
-        EintragExport(Exportlayouts().at(auswahl.Format), auswahl.Von, auswahl.Bis, pfad, geschrieben.Daten()));
-    if (vermerkt.Ok && stapel && auswahl.Stapel.Festschreiben && auswahl.Bis > dokument.Festgeschrieben())
+    // change is locked here too. A book without a protocol begins one only by being saved.
+    const bool festschreiben = stapel && auswahl.Stapel.Festschreiben && auswahl.Bis > dokument.Festgeschrieben();
+    TDateiErgebnis vermerkt;
+    if (dokument.HatProtokoll() || festschreiben) {
+        TDateiinhalt geschrieben;
+        geschrieben.Lies(pfad, pfad);
+        vermerkt = dokument.Vermerke(
+            EintragExport(Exportlayouts().at(auswahl.Format), auswahl.Von, auswahl.Bis, pfad, geschrieben.Daten()));
+    }
+    if (vermerkt.Ok && festschreiben)
         vermerkt = dokument.Festschreiben(auswahl.Bis);
     if (!vermerkt.Ok)
         return Dateifehler(vermerkt.Meldung);

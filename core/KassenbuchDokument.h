@@ -99,6 +99,8 @@ public:
     int Festgeschrieben() const { return m_protokoll.BisMonat(); }
     // Whether the locked months forbid a change (see PruefeSperre).
     TSperre Sperre(TSperrfall fall, int p = -1, const QString &datum = QString()) const;
+    // The book's file has a change protocol already.
+    bool HatProtokoll() const { return m_protokoll.HatProtokoll(); }
     // The book's protocol can take entries (it is not broken or unreadable).
     bool ProtokollSchreibbar() const { return m_protokoll.Schreibbar(); }
     // Locks the months up to bisMonat of a saved, unchanged book and saves it with the
