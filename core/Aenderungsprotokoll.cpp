@@ -155,6 +155,10 @@ struct TKette
     QByteArray LetzterHash = Anfangshash;
     qint64 Zeilen = 0;
     int Bruch = 0; // the entry where the chain breaks; 0 while whole
+    // A last line without its LF: an append cut short (the process killed while it wrote), which
+    // the chain never included. Rest is its length, RestEintrag the entry it was to be.
+    qsizetype Rest = 0;
+    int RestEintrag = 0;
     QString Bruchgrund;
     // The states of the book file the protocol records, the last and the one before it.
     QByteArray Stand;
@@ -180,7 +184,9 @@ TKette LiesKette(QByteArrayView daten)
         const int position = int(++kette.Zeilen);
         const qsizetype ende = daten.indexOf('\n', pos);
         if (ende < 0) {
-            kette.brich(position, QStringLiteral("Eintrag %1 ist unvollständig.").arg(position));
+            kette.Rest = daten.size() - pos;
+            kette.RestEintrag = position;
+            --kette.Zeilen;
             break;
         }
         const QByteArrayView zeile = daten.sliced(pos, ende - pos);
@@ -209,7 +215,7 @@ TKette LiesKette(QByteArrayView daten)
         }
         kette.Eintraege.append(std::move(e));
     }
-    if (kette.Zeilen == 0)
+    if (kette.Zeilen == 0 && kette.Rest == 0)
         kette.brich(1, QStringLiteral("Es enthält keinen Eintrag."));
     return kette;
 }
@@ -535,6 +541,15 @@ TDateiErgebnis HaengeAn(const QString &buchpfad, const QVector<TProtokolleintrag
         }
         nr = kette.Zeilen;
         vorher = kette.LetzterHash;
+        // What an append cut short left goes before this one: it never became an entry.
+        if (kette.Rest > 0) {
+            info.st_size -= kette.Rest;
+            if (ftruncate(fd, info.st_size) != 0) {
+                const int fehler = errno;
+                ::close(fd);
+                return Schreibfehlschlag(pfad, fehler);
+            }
+        }
     }
     QByteArray zeilen;
     for (const TProtokolleintrag &e : eintraege) {
@@ -653,6 +668,19 @@ TProtokollpruefung PruefeProtokoll(const QString &buchpfad)
     pruefung.BisMonat = kette.BisMonat;
     if (kette.Bruch != 0)
         return befund(TProtokollzustand::Beschaedigt, kette.Bruch, Beschaedigt(pfad, kette.Bruchgrund));
+    if (kette.Rest > 0) {
+        // Cut short while the book still had the state before: a save killed between its entries.
+        // Otherwise the cut line is damage.
+        if (pruefung.Buchdatei != kette.Stand)
+            return befund(TProtokollzustand::Beschaedigt, kette.RestEintrag,
+                          Beschaedigt(pfad, QStringLiteral("Eintrag %1 ist unvollständig.").arg(kette.RestEintrag)));
+        return befund(TProtokollzustand::SpeichernUnterbrochen, kette.RestEintrag,
+                      QStringLiteral("Das Kassenbuch ") + buchpfad
+                          + QStringLiteral(" wurde zuletzt nicht fertig gespeichert: Eintrag %1 des "
+                                           "Änderungsprotokolls ist unvollständig, das Kassenbuch hat den Stand davor. "
+                                           "Der unvollständige Eintrag wird beim nächsten Speichern verworfen.")
+                                .arg(kette.RestEintrag));
+    }
     if (pruefung.Buchdatei == kette.Stand)
         return pruefung;
     if (kette.StandArt == ArtGespeichert && pruefung.Buchdatei == kette.VorigerStand)

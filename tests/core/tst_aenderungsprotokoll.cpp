@@ -107,6 +107,7 @@ enum Schaden {
     PruefsummeGeaendert,
     ProtokollFehlt,
     SpeichernUnterbrochen,
+    AnhaengenUnterbrochen,
 };
 
 void TestAenderungsprotokoll::beschaedigt_data()
@@ -142,6 +143,12 @@ void TestAenderungsprotokoll::beschaedigt_data()
         << QStringLiteral("Das Kassenbuch %B wurde zuletzt nicht fertig gespeichert: Es hat noch den Stand vor dem "
                           "Speichern, das Eintrag 5 des Änderungsprotokolls verzeichnet; die Änderungen dieses "
                           "Speicherns fehlen in der Datei.");
+    // Killed while it appended: a line without its end, the book as the chain before it says.
+    QTest::newRow("Anhängen unterbrochen")
+        << int(AnhaengenUnterbrochen) << int(TProtokollzustand::SpeichernUnterbrochen) << 6
+        << QStringLiteral("Das Kassenbuch %B wurde zuletzt nicht fertig gespeichert: Eintrag 6 des "
+                          "Änderungsprotokolls ist unvollständig, das Kassenbuch hat den Stand davor. Der "
+                          "unvollständige Eintrag wird beim nächsten Speichern verworfen.");
 }
 
 void TestAenderungsprotokoll::beschaedigt()
@@ -189,12 +196,15 @@ void TestAenderungsprotokoll::beschaedigt()
         break;
     case ProtokollFehlt:
     case SpeichernUnterbrochen:
+    case AnhaengenUnterbrochen:
         break;
     }
     for (const QByteArray &zeile : std::as_const(zeilen))
         protokoll += zeile + '\n';
     if (Schaden(schaden) == LetzteAbgeschnitten)
         protokoll.chop(1);
+    if (Schaden(schaden) == AnhaengenUnterbrochen)
+        protokoll += "{\"nr\":6,\"zeit\":\"2024-03";
     if (Schaden(schaden) == SpeichernUnterbrochen)
         buch = p.vorher;
     SchreibeDatei(p.protokoll, protokoll);
@@ -206,6 +216,12 @@ void TestAenderungsprotokoll::beschaedigt()
     QCOMPARE(pruefung.Grund, QString(grund).replace(QLatin1String("%B"), p.buch).replace(QLatin1String("%P"), p.protokoll));
     QCOMPARE(int(pruefung.Zustand), zustand);
     QCOMPARE(pruefung.Eintrag, eintrag);
+    if (Schaden(schaden) == AnhaengenUnterbrochen) {
+        // The next save drops what the cut append left and goes on with the chain.
+        QVERIFY(HaengeAn(p.buch, {EintragGespeichert(buch)}).Ok);
+        QCOMPARE(ProtokollZeilen(p.protokoll).size(), 6);
+        QVERIFY(PruefeProtokoll(p.buch).unversehrt());
+    }
 }
 
 void TestAenderungsprotokoll::anBeschaedigtesNichtAnhaengen()
