@@ -253,7 +253,8 @@ int Exportiere(const TAufruf &aufruf)
             return Dateifehler(verweigert);
     }
     const QString pfad = ExportPfad(ordner, buch, auswahl);
-    const TDateiErgebnis ergebnis = Kern::Exportiere(buch, auswahl, pfad);
+    QByteArray geschrieben;
+    const TDateiErgebnis ergebnis = Kern::Exportiere(buch, auswahl, pfad, &geschrieben);
     if (!ergebnis.Ok)
         return Dateifehler(ergebnis.Meldung);
     Schreibe(stdout, QDir::toNativeSeparators(pfad) + u'\n');
@@ -261,12 +262,8 @@ int Exportiere(const TAufruf &aufruf)
     // change is locked here too. A book without a protocol begins one only by being saved.
     const bool festschreiben = stapel && auswahl.Stapel.Festschreiben && auswahl.Bis > dokument.Festgeschrieben();
     TDateiErgebnis vermerkt;
-    if (dokument.HatProtokoll() || festschreiben) {
-        TDateiinhalt geschrieben;
-        geschrieben.Lies(pfad, pfad);
-        vermerkt = dokument.Vermerke(
-            EintragExport(Exportlayouts().at(auswahl.Format), auswahl.Von, auswahl.Bis, pfad, geschrieben.Daten()));
-    }
+    if (dokument.HatProtokoll() || festschreiben)
+        vermerkt = dokument.Vermerke(EintragExport(auswahl, pfad, geschrieben));
     if (vermerkt.Ok && festschreiben)
         vermerkt = dokument.Festschreiben(auswahl.Bis);
     if (!vermerkt.Ok)

@@ -40,29 +40,30 @@ void Text(Schreiber &w, const QString &text)
     w.String(utf8.constData(), rapidjson::SizeType(utf8.size()));
 }
 
+// A member holding a text.
+void Feld(Schreiber &w, const char *name, const QString &text)
+{
+    w.Key(name);
+    Text(w, text);
+}
+
 void Buchung(Schreiber &w, const TProtokollbuchung &b)
 {
     w.StartObject();
     w.Key("nr");
     w.Int64(b.Nr);
-    w.Key("datum");
-    Text(w, b.Datum);
-    w.Key("einnahme");
-    Text(w, b.Einnahme);
-    w.Key("ausgabe");
-    Text(w, b.Ausgabe);
-    w.Key("konto");
-    Text(w, b.Konto);
-    w.Key("text");
-    Text(w, b.Text);
+    Feld(w, "datum", b.Datum);
+    Feld(w, "einnahme", b.Einnahme);
+    Feld(w, "ausgabe", b.Ausgabe);
+    Feld(w, "konto", b.Konto);
+    Feld(w, "text", b.Text);
     w.EndObject();
 }
 
 // "sha256" and "groesse" of a file.
 void Dateihash(Schreiber &w, const QByteArray &sha256, qint64 groesse)
 {
-    w.Key("sha256");
-    Text(w, QString::fromLatin1(sha256));
+    Feld(w, "sha256", QString::fromLatin1(sha256));
     w.Key("groesse");
     w.Int64(groesse);
 }
@@ -111,14 +112,10 @@ QByteArray Zeile(const TProtokolleintrag &e, qint64 nr, const QByteArray &vorher
     w.StartObject();
     w.Key("nr");
     w.Int64(nr);
-    w.Key("zeit");
-    Text(w, Zeitangabe(e.Zeit));
-    w.Key("benutzer");
-    Text(w, e.Benutzer);
-    w.Key("programm");
-    Text(w, e.Programm);
-    w.Key("art");
-    Text(w, e.Art);
+    Feld(w, "zeit", Zeitangabe(e.Zeit));
+    Feld(w, "benutzer", e.Benutzer);
+    Feld(w, "programm", e.Programm);
+    Feld(w, "art", e.Art);
     rapidjson::Document inhalt;
     inhalt.Parse(e.Inhalt.constData(), size_t(e.Inhalt.size()));
     if (inhalt.IsObject())
@@ -316,15 +313,12 @@ TProtokolleintrag EintragEroeffnet(const TBuchstand &buch, const std::optional<Q
             Dateihash(w, *datei);
         w.Key("buchungen");
         w.Int64(buch.Buchungen);
-        w.Key("endbestand");
-        Text(w, FormatBetrag(buch.Endbestand, BetragMuster));
+        Feld(w, "endbestand", FormatBetrag(buch.Endbestand, BetragMuster));
         if (vorjahr) {
             w.Key("vorjahr");
             w.StartObject();
-            w.Key("datei");
-            Text(w, vorjahr->Datei);
-            w.Key("letzter_eintrag");
-            Text(w, QString::fromLatin1(vorjahr->LetzterEintrag));
+            Feld(w, "datei", vorjahr->Datei);
+            Feld(w, "letzter_eintrag", QString::fromLatin1(vorjahr->LetzterEintrag));
             w.EndObject();
         }
     });
@@ -363,22 +357,17 @@ TProtokolleintrag EintragLoeschung(const TProtokollbuchung &alt)
 TProtokolleintrag EintragAnfangsbestand(Betrag alt, Betrag neu)
 {
     return Eintrag(QStringLiteral("Anfangsbestand"), [&](Schreiber &w) {
-        w.Key("alt");
-        Text(w, FormatBetrag(alt, BetragMuster));
-        w.Key("neu");
-        Text(w, FormatBetrag(neu, BetragMuster));
+        Feld(w, "alt", FormatBetrag(alt, BetragMuster));
+        Feld(w, "neu", FormatBetrag(neu, BetragMuster));
     });
 }
 
 TProtokolleintrag EintragKopf(const QString &feld, const QString &alt, const QString &neu)
 {
     return Eintrag(QStringLiteral("Kopf"), [&](Schreiber &w) {
-        w.Key("feld");
-        Text(w, feld);
-        w.Key("alt");
-        Text(w, alt);
-        w.Key("neu");
-        Text(w, neu);
+        Feld(w, "feld", feld);
+        Feld(w, "alt", alt);
+        Feld(w, "neu", neu);
     });
 }
 
@@ -391,10 +380,8 @@ TProtokolleintrag EintragTastenbelegung(const TFunktionstasten &alt, const TFunk
                 continue;
             Text(w, TastenName(i + 1));
             w.StartObject();
-            w.Key("konto");
-            Text(w, tabelle[size_t(i)].Konto);
-            w.Key("text");
-            Text(w, tabelle[size_t(i)].Text);
+            Feld(w, "konto", tabelle[size_t(i)].Konto);
+            Feld(w, "text", tabelle[size_t(i)].Text);
             w.Key("autoenter");
             w.Bool(tabelle[size_t(i)].AutoEnter);
             w.EndObject();
@@ -414,16 +401,13 @@ TProtokolleintrag EintragDateieinstellungen(const TKassenbuch &alt, const TKasse
     const auto werte = [&](Schreiber &w, const TKassenbuch &buch) {
         w.StartObject();
         if (alt.Waehrung != neu.Waehrung) {
-            w.Key("waehrung");
-            Text(w, buch.Waehrung);
+            Feld(w, "waehrung", buch.Waehrung);
         }
         if (alt.Kontonummer != neu.Kontonummer) {
-            w.Key("kontonummer");
-            Text(w, buch.Kontonummer);
+            Feld(w, "kontonummer", buch.Kontonummer);
         }
         if (alt.Ueberschrift != neu.Ueberschrift) {
-            w.Key("ueberschrift");
-            Text(w, buch.Ueberschrift);
+            Feld(w, "ueberschrift", buch.Ueberschrift);
         }
         if (alt.Nummerierung != neu.Nummerierung) {
             w.Key("nummerierung");
@@ -456,22 +440,19 @@ TProtokolleintrag EintragFestschreibung(int bisMonat, int anzahl, const QByteArr
         w.Int(bisMonat);
         w.Key("buchungen");
         w.Int(anzahl);
-        w.Key("sha256");
-        Text(w, QString::fromLatin1(buchungszeilen));
+        Feld(w, "sha256", QString::fromLatin1(buchungszeilen));
     });
 }
 
-TProtokolleintrag EintragExport(const QString &layout, int von, int bis, const QString &datei, QByteArrayView daten)
+TProtokolleintrag EintragExport(const TExportauswahl &auswahl, const QString &datei, QByteArrayView daten)
 {
     return Eintrag(QStringLiteral("Export"), [&](Schreiber &w) {
-        w.Key("layout");
-        Text(w, layout);
+        Feld(w, "layout", Exportlayouts().at(auswahl.Format));
         w.Key("von_monat");
-        w.Int(von);
+        w.Int(auswahl.Von);
         w.Key("bis_monat");
-        w.Int(bis);
-        w.Key("datei");
-        Text(w, datei);
+        w.Int(auswahl.Bis);
+        Feld(w, "datei", datei);
         Dateihash(w, daten);
     });
 }
@@ -483,8 +464,7 @@ TProtokolleintrag EintragKassensturz(const TKassensturz &zaehlung, const QString
         Text(w, FormatBetrag(wert, BetragMuster));
     };
     return Eintrag(QStringLiteral("Kassensturz"), [&](Schreiber &w) {
-        w.Key("datum");
-        Text(w, zaehlung.Datum.left(5) + u'.' + jahr);
+        Feld(w, "datum", zaehlung.Datum.left(5) + u'.' + jahr);
         w.Key("stueck");
         w.StartObject();
         for (int i = 0; i < AnzahlStueckelungen; ++i) {
@@ -496,10 +476,8 @@ TProtokolleintrag EintragKassensturz(const TKassensturz &zaehlung, const QString
         betrag(w, "gezaehlt", zaehlung.Gezaehlt);
         betrag(w, "buchbestand", zaehlung.Buchbestand);
         betrag(w, "differenz", zaehlung.Differenz);
-        w.Key("gezaehlt_von");
-        Text(w, zaehlung.GezaehltVon);
-        w.Key("geprueft_von");
-        Text(w, zaehlung.GeprueftVon);
+        Feld(w, "gezaehlt_von", zaehlung.GezaehltVon);
+        Feld(w, "geprueft_von", zaehlung.GeprueftVon);
     });
 }
 

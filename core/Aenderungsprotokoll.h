@@ -9,6 +9,7 @@
 // with the "Gespeichert" entry of the bytes it is about to write, before it writes the book.
 
 #include "core/Dateiergebnis.h"
+#include "core/Export.h"
 #include "core/Kassenbuch.h"
 #include "core/Kassensturz.h"
 
@@ -86,7 +87,7 @@ TProtokolleintrag EintragDateieinstellungen(const TKassenbuch &alt, const TKasse
 TProtokolleintrag EintragStorno(qint64 storniert, const TProtokollbuchung &neu);
 // buchungszeilen: the hash of the locked bookings' lines (BuchungszeilenHash), anzahl of them.
 TProtokolleintrag EintragFestschreibung(int bisMonat, int anzahl, const QByteArray &buchungszeilen);
-TProtokolleintrag EintragExport(const QString &layout, int von, int bis, const QString &datei,
+TProtokolleintrag EintragExport(const TExportauswahl &auswahl, const QString &datei,
                                 QByteArrayView daten);
 // A cash count taken over by the user; jahr completes its date.
 TProtokolleintrag EintragKassensturz(const TKassensturz &zaehlung, const QString &jahr);

@@ -206,7 +206,8 @@ bool SchreibeExport(QIODevice &ziel, const TKassenbuch &buch, const TExportauswa
     return ziel.write(puffer) == puffer.size();
 }
 
-TDateiErgebnis Exportiere(const TKassenbuch &buch, const TExportauswahl &auswahl, const QString &pfad)
+TDateiErgebnis Exportiere(const TKassenbuch &buch, const TExportauswahl &auswahl, const QString &pfad,
+                          QByteArray *daten)
 {
     const QString anzeige = QDir::toNativeSeparators(pfad);
     if (const QString meldung = BuchUeberschreibenMeldung(anzeige, buch.Ordner + buch.Dateiname); !meldung.isEmpty())
@@ -214,6 +215,8 @@ TDateiErgebnis Exportiere(const TKassenbuch &buch, const TExportauswahl &auswahl
     QBuffer puffer;
     puffer.open(QIODevice::WriteOnly);
     SchreibeExport(puffer, buch, auswahl);
+    if (daten)
+        *daten = puffer.data();
     return SchreibeAusgabe(anzeige, puffer.data());
 }
 

@@ -94,7 +94,9 @@ private:
 bool SchreibeExport(QIODevice &ziel, const TKassenbuch &buch, const TExportauswahl &auswahl);
 
 // Writes the export file at pfad through SchreibeAusgabe, so that a failed export leaves neither a
-// half file nor a damaged earlier one; never over the book's own file. The message names the file.
-TDateiErgebnis Exportiere(const TKassenbuch &buch, const TExportauswahl &auswahl, const QString &pfad);
+// half file nor a damaged earlier one; never over the book's own file. The message names the file;
+// daten, when given, receives the bytes written.
+TDateiErgebnis Exportiere(const TKassenbuch &buch, const TExportauswahl &auswahl, const QString &pfad,
+                          QByteArray *daten = nullptr);
 
 } // namespace Kern

@@ -2,9 +2,7 @@
 #include "output/QorExport.h"
 
 #include "core/Aenderungsprotokoll.h"
-#include "core/Dateiinhalt.h"
 
-#include "core/Dateiinhalt.h"
 #include "core/Einstellungen.h"
 #include "core/KassenbuchDokument.h"
 #include "dialogs/Dateidialogdienst.h"
@@ -310,16 +308,14 @@ void TfrmQorExport::btnExportierenClick()
         return;
     }
     const QString pfad = ExportPfad(ordner, buch, auswahl);
-    const TDateiErgebnis ergebnis = Exportiere(buch, auswahl, pfad);
+    QByteArray geschrieben;
+    const TDateiErgebnis ergebnis = Exportiere(buch, auswahl, pfad, &geschrieben);
     if (!ergebnis.Ok) {
         m_meldungen.zeige(Fehlermeldung(QStringLiteral("Exportieren"), ergebnis.Meldung));
         return;
     }
     // The change protocol records what left the program, with the written file's checksum.
-    TDateiinhalt geschrieben;
-    geschrieben.Lies(pfad, pfad);
-    const TDateiErgebnis vermerkt = m_dokument.Vermerke(
-        EintragExport(Exportlayouts().at(auswahl.Format), auswahl.Von, auswahl.Bis, pfad, geschrieben.Daten()));
+    const TDateiErgebnis vermerkt = m_dokument.Vermerke(EintragExport(auswahl, pfad, geschrieben));
     if (!vermerkt.Ok)
         m_meldungen.zeige(Warnmeldung(QStringLiteral("Exportieren"), vermerkt.Meldung));
     m_festschreibenBis = stapel && auswahl.Stapel.Festschreiben ? auswahl.Bis : 0;
