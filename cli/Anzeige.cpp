@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Anzeige.h"
 #include "cli/Gemeinsam.h"
+#include "cli/Jsonausgabe.h"
 
 #include "core/Ausgabezeile.h"
 #include "core/Textzeilen.h"
 
-#include <rapidjson/filewritestream.h>
-#include <rapidjson/prettywriter.h>
 #include <rapidjson/writer.h>
 
 #include <QByteArray>
@@ -232,32 +231,25 @@ private:
 
 void SchreibeJson(std::FILE *ziel, const TKassenbuch &buch, int generation)
 {
-    char puffer[64 * 1024];
-    rapidjson::FileWriteStream strom(ziel, puffer, sizeof puffer);
-    rapidjson::PrettyWriter<rapidjson::FileWriteStream> json(strom);
-    json.SetIndent(' ', 2);
-    const auto text = [&json](const char *name, const QString &wert) {
-        json.Key(name);
-        const QByteArray bytes = wert.toUtf8();
-        json.String(bytes.constData(), rapidjson::SizeType(bytes.size()));
-    };
+    TJsonausgabe ausgabe(ziel);
+    auto &json = ausgabe.Json;
     const BetragFormat format(BetragMuster);
 
     json.StartObject();
     json.Key("Generation");
     json.Int(generation);
-    text("Name", buch.Name);
-    text("Jahr", buch.Jahr);
-    text("Anfangsbestand", format.format(buch.Anfangsbestand));
-    text("Waehrung", buch.Waehrung);
-    text("Kontonummer", buch.Kontonummer);
-    text("Ueberschrift", buch.Ueberschrift);
+    ausgabe.Text("Name", buch.Name);
+    ausgabe.Text("Jahr", buch.Jahr);
+    ausgabe.Text("Anfangsbestand", format.format(buch.Anfangsbestand));
+    ausgabe.Text("Waehrung", buch.Waehrung);
+    ausgabe.Text("Kontonummer", buch.Kontonummer);
+    ausgabe.Text("Ueberschrift", buch.Ueberschrift);
     json.Key("Nummerierung");
     json.Int(buch.Nummerierung);
     json.Key("Minuswarnung");
     json.Bool(buch.Minuswarnung);
 
-    Objektzeile objekt(strom);
+    Objektzeile objekt(ausgabe.Strom);
     json.Key("Funktionstasten");
     json.StartArray();
     for (int n = 1; n <= AnzahlFunktionstasten; ++n) {
@@ -291,6 +283,4 @@ void SchreibeJson(std::FILE *ziel, const TKassenbuch &buch, int generation)
     }
     json.EndArray();
     json.EndObject();
-    strom.Put('\n');
-    strom.Flush();
 }

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Protokollanzeige.h"
 #include "cli/Gemeinsam.h"
+#include "cli/Jsonausgabe.h"
 
-#include <rapidjson/filewritestream.h>
-#include <rapidjson/prettywriter.h>
 
 #include <QByteArray>
 #include <QStringList>
@@ -49,26 +48,17 @@ void SchreibeProtokolltabelle(std::FILE *ziel, const TProtokollpruefung &pruefun
 
 void SchreibeProtokollJson(std::FILE *ziel, const QString &protokoll, const TProtokollpruefung &pruefung)
 {
-    char puffer[64 * 1024];
-    rapidjson::FileWriteStream strom(ziel, puffer, sizeof puffer);
-    rapidjson::PrettyWriter<rapidjson::FileWriteStream> json(strom);
-    json.SetIndent(' ', 2);
-    const auto text = [&json](const char *name, const QString &wert) {
-        json.Key(name);
-        const QByteArray bytes = wert.toUtf8();
-        json.String(bytes.constData(), rapidjson::SizeType(bytes.size()));
-    };
+    TJsonausgabe ausgabe(ziel);
+    auto &json = ausgabe.Json;
     json.StartObject();
-    text("Protokoll", protokoll);
+    ausgabe.Text("Protokoll", protokoll);
     json.Key("Unversehrt");
     json.Bool(pruefung.unversehrt());
-    text("Befund", pruefung.Grund);
+    ausgabe.Text("Befund", pruefung.Grund);
     json.Key("Eintraege");
     json.StartArray();
     for (const TGelesenerEintrag &e : pruefung.Eintraege)
         json.RawValue(e.Zeile.constData(), size_t(e.Zeile.size()), rapidjson::kObjectType);
     json.EndArray();
     json.EndObject();
-    strom.Put('\n');
-    strom.Flush();
 }
