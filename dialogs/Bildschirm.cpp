@@ -15,6 +15,15 @@ QRect VerfuegbareFlaeche(QPoint ort)
     return bildschirm ? bildschirm->availableGeometry() : QRect();
 }
 
+void PlatziereFenster(QWidget &fenster, QPoint ort, int hoehe)
+{
+    const QRect flaeche = VerfuegbareFlaeche(ort);
+    const int rahmen = fenster.frameGeometry().height() - fenster.height();
+    fenster.resize(fenster.width(),
+                   Kern::Fensterhoehe(hoehe, fenster.minimumHeight(), flaeche.adjusted(0, 0, 0, -rahmen)));
+    fenster.move(Kern::Fensterposition(ort, fenster.frameGeometry().size(), flaeche));
+}
+
 void HalteAufFlaeche(QWidget &fenster)
 {
     const QRect rahmen = fenster.frameGeometry();

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QStyleOptionMenuItem>
 #include <QToolBar>
 
@@ -94,6 +95,9 @@ TAktionen::TAktionen(QMainWindow &fenster)
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     erstelleMenues();
     erstelleWerkzeugleiste();
+    Menuetaste = new QShortcut(QKeySequence(Qt::Key_F10), &fenster);
+    QObject::connect(Menuetaste, &QShortcut::activated, &fenster,
+                     [this] { m_fenster.menuBar()->setActiveAction(MenueDatei->menuAction()); });
 }
 
 TAktionen::~TAktionen()
@@ -183,4 +187,13 @@ void TAktionen::erstelleWerkzeugleiste()
         w->setObjectName(QString::fromLatin1(name));
         w->setFixedSize(34, 34);
     }
+}
+
+void TAktionen::ZeigeZuletztGeoeffnet(const std::array<QString, Kern::AnzahlZuletztGeoeffnet> &liste)
+{
+    for (int i = 0; i < Kern::AnzahlZuletztGeoeffnet; ++i) {
+        ZuletztGeoeffnetItems[i]->setText(QString(liste[i]).replace(u'&', QStringLiteral("&&")));
+        ZuletztGeoeffnetItems[i]->setVisible(!liste[i].isEmpty());
+    }
+    ZuletztGeoeffnet->setEnabled(!liste[0].isEmpty());
 }

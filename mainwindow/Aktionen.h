@@ -4,6 +4,7 @@
 // the menus, the tool bar and the journal's pop-up menu that offer them.
 
 #include "core/Einstellungen.h"
+#include "mainwindow/Aktion.h"
 
 #include <QProxyStyle>
 
@@ -13,32 +14,7 @@
 class QAction;
 class QMainWindow;
 class QMenu;
-
-enum class TAktion {
-    DatOeffnen,
-    DatSpeichern,
-    DatSpeichernUnter,
-    DatNeu,
-    DatNeuJahr,
-    DatDruck,
-    DatExportieren,
-    DatFestschreiben,
-    DatEinstellungen,
-    DatBeenden,
-    BuchRueckgaengig,
-    BuchWiederherstellen,
-    BuchBearbeiten,
-    BuchLoeschen,
-    BuchStornieren,
-    BuchKonteninfo,
-    BuchKassensturz,
-    BuchProtokoll,
-    TastBearbeiten,
-    TastImport,
-    HilfeInhalt,
-    HilfeInfo,
-    Anzahl
-};
+class QShortcut;
 
 class TAktionen
 {
@@ -53,6 +29,8 @@ public:
     QAction *operator[](TAktion aktion) const { return m_aktionen[int(aktion)]; }
     // The help topic of a command, e.g. "Hilfe/QorvikHilfe.html#DateiOeffnen".
     static QString Hilfethema(TAktion aktion);
+    // The recent files as items of "Zuletzt geöffnet..."; the menu is disabled while there are none.
+    void ZeigeZuletztGeoeffnet(const std::array<QString, Kern::AnzahlZuletztGeoeffnet> &liste);
     // The letters that open the menus with Alt and choose their items are marked with "&"; the
     // captions read without them.
     QMenu *MenueDatei = nullptr;
@@ -60,6 +38,8 @@ public:
     QMenu *ZuletztGeoeffnet = nullptr; // "Zuletzt geöffnet..."
     std::array<QAction *, Kern::AnzahlZuletztGeoeffnet> ZuletztGeoeffnetItems{};
     QMenu *MainPopupMenu = nullptr;
+    // F10 opens the menu bar, as on other desktops.
+    QShortcut *Menuetaste = nullptr;
 
 private:
     void erstelleMenues();

@@ -45,6 +45,11 @@ TEingabezeile::TEingabezeile(const KassenbuchDokument &dokument, TJournalAnsicht
     connect(nedAus, &TEingabefeld::Enter, this, &TEingabezeile::nedAusEnter);
     connect(numKonto, &TEingabefeld::Enter, this, &TEingabezeile::KontofeldBetreten);
     connect(numKonto, &TEingabefeld::Exit, this, &TEingabezeile::KontofeldVerlassen);
+    // A click into the journal empties the entry row but for its date, which gets the focus.
+    connect(&journal, &TJournalAnsicht::Geklickt, this, [this] {
+        ResetEingabe();
+        FokusDatum();
+    });
     // The two amount fields exclude each other: typing into one empties the other.
     connect(nedEin, &QLineEdit::textEdited, nedAus, [this](const QString &text) {
         if (!text.isEmpty())

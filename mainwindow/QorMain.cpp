@@ -1,31 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/QorMain.h"
 
-#include "core/Aenderungsprotokoll.h"
-#include "core/Fensterlage.h"
-#include "core/Festschreibung.h"
 #include "core/Programmordner.h"
 #include "dialogs/Bilder.h"
-#include "dialogs/Dateidialogdienst.h"
 #include "dialogs/Bildschirm.h"
+#include "dialogs/Dateidialogdienst.h"
 #include "dialogs/Hilfedienst.h"
 #include "dialogs/Meldungsdienst.h"
-#include "dialogs/QorEinstell.h"
-#include "dialogs/QorFtasten.h"
-#include "dialogs/QorInfo.h"
-#include "dialogs/QorTextauswahl.h"
-#include "output/QorDruck.h"
-#include "output/QorExport.h"
-#include "output/QorKonteninfo.h"
-#include "output/QorProtokoll.h"
 #include "mainwindow/Aktionen.h"
-#include "mainwindow/Buchungsablauf.h"
+#include "mainwindow/Befehlsfreigabe.h"
+#include "mainwindow/Buchungsbefehle.h"
 #include "mainwindow/Buchverlauf.h"
 #include "mainwindow/Eingabezeile.h"
 #include "mainwindow/JournalAnsicht.h"
 #include "mainwindow/JournalModel.h"
 #include "mainwindow/Kopfzeile.h"
-#include "mainwindow/Meldungstexte.h"
+#include "mainwindow/Nebenfenster.h"
 #include "mainwindow/Version.h"
 
 #include <QAction>
@@ -34,10 +24,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenuBar>
-#include <QShortcut>
 #include <QMenu>
 #include <QSettings>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 using namespace Kern;
@@ -50,12 +39,21 @@ constexpr int ListenAbstand = 4;
 constexpr int ListenBreite = 832;
 constexpr int MindestHoehe = 580;
 
+// Each command's action triggers its member of ziel.
+template <typename Ziel>
+void verbindeBefehle(const TAktionen &aktionen, QObject *kontext, Ziel &ziel,
+                     std::initializer_list<std::pair<TAktion, void (Ziel::*)()>> befehle)
+{
+    for (const auto &[a, befehl] : befehle)
+        QObject::connect(aktionen[a], &QAction::triggered, kontext, [&ziel, befehl = befehl] { (ziel.*befehl)(); });
+}
+
 } // namespace
 
 TfrmQorMain::TfrmQorMain(Meldungsdienst *meldungen, Dateidialogdienst *dateidialoge, Hilfedienst *hilfe,
                          QWidget *parent)
     : QMainWindow(parent)
-    , m_sperre([this](const TMeldung &meldung) { return Melde(meldung); })
+    , m_sperre([this](const TMeldung &meldung) { return m_meldungen->zeige(meldung); })
 {
     setObjectName(QStringLiteral("frmQorMain"));
     if (!meldungen)
@@ -78,11 +76,32 @@ TfrmQorMain::TfrmQorMain(Meldungsdienst *meldungen, Dateidialogdienst *dateidial
 
     m_aktionen = std::make_unique<TAktionen>(*this);
     m_verlauf = new TBuchverlauf(m_dokument, this);
-    m_buchung = std::make_unique<TBuchungsablauf>(m_dokument, *m_meldungen, m_einstellungen);
+    erstelleFelder();
+    m_buchung = std::make_unique<TBuchungsbefehle>(m_dokument, *m_meldungen, m_einstellungen, *m_verlauf, *m_kopf,
+                                                   *lvListe, *m_eingabe,
+                                                   [this] { return m_datei->EingabeVerwerfen(); });
     m_datei = std::make_unique<TDateiablauf>(
         m_dokument, m_einstellungen, *m_meldungen, *m_dateidialoge, m_sperre,
-        TDateiablauf::TFenster{[this] { return KopfUebernehmen(); }, [this] { return m_eingabe->EingabeOffen(); },
+        TDateiablauf::TFenster{[this] { return m_buchung->KopfUebernehmen(); },
+                               [this] { return m_eingabe->EingabeOffen(); },
                                [this](TDateiablauf::TAnsicht ansicht) { zeige(ansicht); }});
+    m_nebenfenster = std::make_unique<TNebenfenster>(
+        TNebenfenster::TBezug{m_dokument, m_einstellungen, *m_meldungen, *m_dateidialoge, *m_hilfe, *m_datei,
+                              *m_buchung, *lvListe, *m_eingabe, *m_journal},
+        this);
+
+    const int breite = 2 * ListenAbstand + ListenBreite;
+    setFixedWidth(breite);
+    setMinimumHeight(MindestHoehe);
+    resize(breite, MindestHoehe);
+    verbinde();
+    ActionListUpdate();
+}
+
+TfrmQorMain::~TfrmQorMain() = default;
+
+void TfrmQorMain::erstelleFelder()
+{
     m_journal = new JournalModel(m_dokument, m_einstellungen, this);
     auto *zentral = new QWidget(this);
     m_kopf = new TKopfzeile(m_dokument, zentral);
@@ -105,86 +124,47 @@ TfrmQorMain::TfrmQorMain(Meldungsdienst *meldungen, Dateidialogdienst *dateidial
     lvListe->passeSpaltenAn();
     for (QLineEdit *feld : zentral->findChildren<QLineEdit *>())
         feld->installEventFilter(this);
-
-    // The windows of the program, made once and then only shown and hidden.
-    frmQorDruck = new TfrmQorDruck(m_dokument, m_einstellungen, *m_meldungen, *m_dateidialoge, *m_hilfe, nullptr, this);
-    frmQorExport = new TfrmQorExport(m_dokument, m_einstellungen, *m_meldungen, *m_dateidialoge, *m_hilfe, this);
-    frmQorEinstell = new TfrmQorEinstell(m_einstellungen, m_dokument, *m_meldungen, *m_dateidialoge, *m_hilfe, this);
-    frmInfo = new TfrmInfo(VersionsText(4), VersionsInfo(QStringLiteral("LegalCopyright")), this);
-    frmQorKonteninfo =
-        new TfrmQorKonteninfo(m_dokument, m_einstellungen, *m_meldungen, *m_dateidialoge, *m_hilfe, nullptr, this);
-    frmQorKonteninfo->SetzeJournalauswahl([this] { return lvListe->AusgewaehlteZeile(); });
-    frmQorProtokoll = new TfrmQorProtokoll(m_einstellungen, *m_meldungen, *m_dateidialoge, *m_hilfe, nullptr, this);
-    frmQorFtasten = new TfrmQorFtasten(m_dokument, *m_meldungen, *m_hilfe, this);
-    frmQorTextauswahl = new TfrmQorTextauswahl(m_einstellungen, this);
-
-    const int breite = 2 * ListenAbstand + ListenBreite;
-    setFixedWidth(breite);
-    setMinimumHeight(MindestHoehe);
-    resize(breite, MindestHoehe);
-    verbinde();
-    ActionListUpdate();
-}
-
-TfrmQorMain::~TfrmQorMain() = default;
-
-QAction *TfrmQorMain::aktion(TAktion a) const
-{
-    return (*m_aktionen)[a];
 }
 
 void TfrmQorMain::verbinde()
 {
-    const std::pair<TAktion, void (TfrmQorMain::*)()> befehle[] = {
-        {TAktion::DatNeu, &TfrmQorMain::A_DatNeuExecute},
-        {TAktion::DatEinstellungen, &TfrmQorMain::A_DatEinstellungenExecute},
-        {TAktion::BuchRueckgaengig, &TfrmQorMain::A_BuchRueckgaengigExecute},
-        {TAktion::BuchWiederherstellen, &TfrmQorMain::A_BuchWiederherstellenExecute},
-        {TAktion::BuchBearbeiten, &TfrmQorMain::A_BuchBearbeitenExecute},
-        {TAktion::BuchLoeschen, &TfrmQorMain::A_BuchLoeschenExecute},
-        {TAktion::TastImport, &TfrmQorMain::A_TastImportExecute},
-        {TAktion::TastBearbeiten, &TfrmQorMain::A_TastBearbeitenExecute},
-        {TAktion::DatDruck, &TfrmQorMain::A_DatDruckExecute},
-        {TAktion::DatExportieren, &TfrmQorMain::A_DatExportierenExecute},
-        {TAktion::BuchKonteninfo, &TfrmQorMain::A_BuchKonteninfoExecute},
-        {TAktion::BuchKassensturz, &TfrmQorMain::A_BuchKassensturzExecute},
-        {TAktion::BuchStornieren, &TfrmQorMain::A_BuchStornierenExecute},
-        {TAktion::DatFestschreiben, &TfrmQorMain::A_DatFestschreibenExecute},
-        {TAktion::HilfeInfo, &TfrmQorMain::A_HilfeInfoExecute},
-    };
-    for (const auto &[a, befehl] : befehle)
-        connect(aktion(a), &QAction::triggered, this, befehl);
-    const std::pair<TAktion, void (TDateiablauf::*)()> dateibefehle[] = {
-        {TAktion::DatOeffnen, &TDateiablauf::OeffneGewaehlt},
-        {TAktion::DatSpeichern, &TDateiablauf::Speichere},
-        {TAktion::DatSpeichernUnter, &TDateiablauf::SpeichereUnter},
-        {TAktion::DatNeuJahr, &TDateiablauf::NeuesJahr},
-    };
-    for (const auto &[a, befehl] : dateibefehle)
-        connect(aktion(a), &QAction::triggered, this, [this, befehl = befehl] { (*m_datei.*befehl)(); });
-    connect(aktion(TAktion::DatBeenden), &QAction::triggered, this, &QWidget::close);
-    // The open book's protocol; opened on a booking, that booking's entries.
-    connect(aktion(TAktion::BuchProtokoll), &QAction::triggered, this, [this] {
-        const TKassenbuch &buch = m_dokument.Buch();
-        const int p = lvListe->AusgewaehlteZeile();
-        const bool buchung = p >= 0 && p < lvListe->Platzhalter();
-        frmQorProtokoll->Zeige(buch.Ordner + buch.Dateiname, buchung ? int(ProtokollBuchung(buch, p).Nr) : 0);
-    });
-    connect(aktion(TAktion::HilfeInhalt), &QAction::triggered, this,
+    const TAktionen &aktionen = *m_aktionen;
+    verbindeBefehle(aktionen, this, *m_datei,
+                    {{TAktion::DatOeffnen, &TDateiablauf::OeffneGewaehlt},
+                     {TAktion::DatSpeichern, &TDateiablauf::Speichere},
+                     {TAktion::DatSpeichernUnter, &TDateiablauf::SpeichereUnter},
+                     {TAktion::DatNeuJahr, &TDateiablauf::NeuesJahr}});
+    verbindeBefehle(aktionen, this, *m_buchung,
+                    {{TAktion::BuchRueckgaengig, &TBuchungsbefehle::Rueckgaengig},
+                     {TAktion::BuchWiederherstellen, &TBuchungsbefehle::Wiederherstellen},
+                     {TAktion::BuchBearbeiten, &TBuchungsbefehle::Bearbeiten},
+                     {TAktion::BuchLoeschen, &TBuchungsbefehle::Loeschen},
+                     {TAktion::BuchStornieren, &TBuchungsbefehle::Stornieren}});
+    verbindeBefehle(aktionen, this, *m_nebenfenster,
+                    {{TAktion::DatNeu, &TNebenfenster::Neu},
+                     {TAktion::DatEinstellungen, &TNebenfenster::Einstellungen},
+                     {TAktion::DatDruck, &TNebenfenster::Drucken},
+                     {TAktion::DatExportieren, &TNebenfenster::Exportieren},
+                     {TAktion::DatFestschreiben, &TNebenfenster::Festschreiben},
+                     {TAktion::BuchKonteninfo, &TNebenfenster::Konteninfo},
+                     {TAktion::BuchKassensturz, &TNebenfenster::Kassensturz},
+                     {TAktion::BuchProtokoll, &TNebenfenster::Protokoll},
+                     {TAktion::TastImport, &TNebenfenster::TastenImportieren},
+                     {TAktion::TastBearbeiten, &TNebenfenster::TastenBearbeiten},
+                     {TAktion::HilfeInfo, &TNebenfenster::Info}});
+    connect(aktionen[TAktion::DatBeenden], &QAction::triggered, this, &QWidget::close);
+    connect(aktionen[TAktion::HilfeInhalt], &QAction::triggered, this,
             [this] { m_hilfe->zeige(TAktionen::Hilfethema(TAktion::HilfeInhalt)); });
     for (int i = 0; i < AnzahlZuletztGeoeffnet; ++i)
-        connect(m_aktionen->ZuletztGeoeffnetItems[i], &QAction::triggered, this,
-                [this, i] { m_datei->OeffneZuletzt(i); });
+        connect(aktionen.ZuletztGeoeffnetItems[i], &QAction::triggered, this, [this, i] { m_datei->OeffneZuletzt(i); });
 
-    // F10 opens the menu bar, as on other desktops; in the account field it is a function key.
-    auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(f10, &QShortcut::activated, this,
-            [this] { menuBar()->setActiveAction(m_aktionen->MenueDatei->menuAction()); });
+    // In the account field F10 is a function key, not the menu bar's.
+    QShortcut *f10 = m_aktionen->Menuetaste;
     connect(m_eingabe, &TEingabezeile::KontofeldBetreten, f10, [f10] { f10->setEnabled(false); });
     connect(m_eingabe, &TEingabezeile::KontofeldVerlassen, f10, [f10] { f10->setEnabled(true); });
 
     connect(m_verlauf, &TBuchverlauf::Gewechselt, this, &TfrmQorMain::ActionListUpdate);
-    connect(m_verlauf, &TBuchverlauf::Gewendet, this, &TfrmQorMain::nachWenden);
+    connect(m_verlauf, &TBuchverlauf::Gewendet, this, [this](int zeile) { m_buchung->NachWenden(zeile); });
     connect(&m_dokument, &KassenbuchDokument::GeaendertGewechselt, this, &TfrmQorMain::ActionListUpdate);
     connect(&m_dokument, &KassenbuchDokument::BuchErsetzt, this, &TfrmQorMain::ActionListUpdate);
     connect(&m_dokument, &KassenbuchDokument::ZeileEingefuegt, this, &TfrmQorMain::ActionListUpdate);
@@ -192,56 +172,24 @@ void TfrmQorMain::verbinde()
 
     connect(m_kopf, &TKopfzeile::NameGetippt, &m_dokument, &KassenbuchDokument::SetzeName);
     connect(m_kopf, &TKopfzeile::JahrGetippt, &m_dokument, &KassenbuchDokument::SetzeJahr);
-    connect(m_kopf, &TKopfzeile::JahrUnvollstaendig, this, &TfrmQorMain::nedJahrExit);
-    connect(m_kopf, &TKopfzeile::AnfangsbestandVerlassen, this, &TfrmQorMain::anfangsbestandUebernehmen);
+    connect(m_kopf, &TKopfzeile::JahrUnvollstaendig, this, [this] { m_buchung->JahrUnvollstaendig(); });
+    connect(m_kopf, &TKopfzeile::AnfangsbestandVerlassen, this, [this] { m_buchung->AnfangsbestandUebernehmen(); });
 
     connect(lvListe, &TJournalAnsicht::AuswahlGewechselt, this, &TfrmQorMain::ActionListUpdate);
-    connect(lvListe, &TJournalAnsicht::Geklickt, this, [this] {
-        m_eingabe->ResetEingabe();
-        m_eingabe->FokusDatum();
-    });
-    connect(lvListe, &TJournalAnsicht::Doppelgeklickt, this, &TfrmQorMain::A_BuchBearbeitenExecute);
+    connect(lvListe, &TJournalAnsicht::Doppelgeklickt, this, [this] { m_buchung->Bearbeiten(); });
     connect(lvListe, &TJournalAnsicht::Kontextmenue, m_aktionen->MainPopupMenu,
             [this](const QPoint &position) { m_aktionen->MainPopupMenu->popup(position); });
 
-    connect(m_eingabe, &TEingabezeile::Buchen, this, &TfrmQorMain::Buchen);
-    connect(m_eingabe, &TEingabezeile::DatumUnzulaessig, this, [this] {
-        Melde(UnzulaessigesDatumMeldung());
-        m_eingabe->FokusDatum();
-    });
-    connect(m_eingabe, &TEingabezeile::LoeschenGewuenscht, this, &TfrmQorMain::A_BuchLoeschenExecute);
-    // The text selection window shows the keys while the account field has the focus; a click on
-    // one of its rows works like the key.
-    connect(m_eingabe, &TEingabezeile::KontofeldBetreten, frmQorTextauswahl, &QWidget::show);
-    connect(m_eingabe, &TEingabezeile::KontofeldVerlassen, frmQorTextauswahl, &QWidget::hide);
-    connect(m_eingabe, &TEingabezeile::TextauswahlUmschalten, frmQorTextauswahl,
-            [this] { frmQorTextauswahl->setVisible(!frmQorTextauswahl->isVisible()); });
-    connect(frmQorTextauswahl, &TfrmQorTextauswahl::TasteGewaehlt, this, &TfrmQorMain::numKontoKeyDown);
-    connect(&m_dokument, &KassenbuchDokument::TastenGeaendert, frmQorTextauswahl,
-            [this] { frmQorTextauswahl->ZeigeTastenbelegung(m_dokument.Buch().Funktionstasten); });
-    connect(m_eingabe, &TEingabezeile::BearbeitenGewuenscht, this, &TfrmQorMain::A_BuchBearbeitenExecute);
-    connect(m_eingabe, &TEingabezeile::StornoGewuenscht, this, &TfrmQorMain::A_BuchStornierenExecute);
+    connect(m_eingabe, &TEingabezeile::Buchen, this, [this] { m_buchung->Buchen(); });
+    connect(m_eingabe, &TEingabezeile::DatumUnzulaessig, this, [this] { m_buchung->DatumUnzulaessig(); });
+    connect(m_eingabe, &TEingabezeile::LoeschenGewuenscht, this, [this] { m_buchung->Loeschen(); });
+    connect(m_eingabe, &TEingabezeile::BearbeitenGewuenscht, this, [this] { m_buchung->Bearbeiten(); });
+    connect(m_eingabe, &TEingabezeile::StornoGewuenscht, this, [this] { m_buchung->Stornieren(); });
 }
 
-void TfrmQorMain::A_HilfeInfoExecute()
+void TfrmQorMain::Oeffne(const QString &pfad)
 {
-    frmInfo->exec();
-}
-
-QMessageBox::StandardButton TfrmQorMain::Melde(const TMeldung &meldung)
-{
-    return m_meldungen->zeige(meldung);
-}
-
-QString TfrmQorMain::Fenstertitel() const
-{
-    return m_programmtitel + QStringLiteral("  -  ") + m_dokument.Buch().Dateiname
-           + (m_sperre.Schreibgeschuetzt() ? QStringLiteral(" (schreibgeschützt)") : QString());
-}
-
-bool TfrmQorMain::numKontoKeyDown(int taste, Qt::KeyboardModifiers modifiers)
-{
-    return m_eingabe->numKontoKeyDown(taste, modifiers);
+    m_datei->Oeffne(pfad);
 }
 
 bool TfrmQorMain::BearbeitenModus() const
@@ -268,9 +216,14 @@ void TfrmQorMain::FormShow()
 
     QSettings store(QStringLiteral("Velt"), QStringLiteral("Qorvik"));
     m_einstellungen = LeseEinstellungen(store);
-    zeigeZuletztGeoeffnet();
-    setzeFenster();
-    frmQorTextauswahl->Platziere(this);
+    m_aktionen->ZeigeZuletztGeoeffnet(m_einstellungen.ZuletztGeoeffnet);
+    // Placed before the window exists on the screen: the stored place is the frame's corner, and
+    // only then does a window manager put the frame there (and not the inside, which would make
+    // the window creep by its title bar at every start). Values from another display or a damaged
+    // settings file must not hide the window or its entry row.
+    PlatziereFenster(*this, QPoint(m_einstellungen.FensterMainVonLinks, m_einstellungen.FensterMainVonOben),
+                     m_einstellungen.FensterMainHoehe);
+    m_nebenfenster->PlatziereTextauswahl();
 
     m_datei->NeuesBuch();
     setWindowTitle(m_programmtitel);
@@ -280,35 +233,15 @@ void TfrmQorMain::FormShow()
     m_datei->OeffneBeimStart(Argumente);
 }
 
-void TfrmQorMain::setzeFenster()
-{
-    // Placed before the window exists on the screen: the stored place is the frame's corner, and
-    // only then does a window manager put the frame there (and not the inside, which would make
-    // the window creep by its title bar at every start).
-    const QPoint ort(m_einstellungen.FensterMainVonLinks, m_einstellungen.FensterMainVonOben);
-    const QRect flaeche = VerfuegbareFlaeche(ort);
-    resize(width(), Fensterhoehe(m_einstellungen.FensterMainHoehe, MindestHoehe, flaeche));
-    move(Fensterposition(ort, size(), flaeche));
-}
-
 bool TfrmQorMain::FormCloseQuery()
 {
     // The window's place including its frame, as move() takes it at the next start.
     m_einstellungen.FensterMainVonOben = y();
     m_einstellungen.FensterMainVonLinks = x();
     m_einstellungen.FensterMainHoehe = height();
-    if (frmQorKonteninfo->isVisible())
-        frmQorKonteninfo->SpeichereFensterposition();
-    if (frmQorProtokoll->isVisible())
-        frmQorProtokoll->SpeichereFensterposition();
+    m_nebenfenster->SpeichereFensterpositionen();
     m_einstellungen.ZuletztOffen = m_dokument.Buch().Ordner + m_dokument.Buch().Dateiname;
     return m_datei->SpeichernCheck();
-}
-
-void TfrmQorMain::FormClose()
-{
-    QSettings store(QStringLiteral("Velt"), QStringLiteral("Qorvik"));
-    SchreibeEinstellungen(store, m_einstellungen);
 }
 
 void TfrmQorMain::closeEvent(QCloseEvent *event)
@@ -317,49 +250,43 @@ void TfrmQorMain::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    FormClose();
+    QSettings store(QStringLiteral("Velt"), QStringLiteral("Qorvik"));
+    SchreibeEinstellungen(store, m_einstellungen);
     // The book is no longer open here. (A window destroyed without closing drops its lock with
     // the window.)
     m_sperre.Loese();
     event->accept();
 }
 
-void TfrmQorMain::zeigeZuletztGeoeffnet()
+void TfrmQorMain::zeige(TDateiablauf::TAnsicht ansicht)
 {
-    for (int i = 0; i < AnzahlZuletztGeoeffnet; ++i) {
-        const QString &pfad = m_einstellungen.ZuletztGeoeffnet[i];
-        QAction *item = m_aktionen->ZuletztGeoeffnetItems[i];
-        item->setText(QString(pfad).replace(u'&', QStringLiteral("&&")));
-        item->setVisible(!pfad.isEmpty());
+    setWindowTitle(m_programmtitel + QStringLiteral("  -  ") + m_dokument.Buch().Dateiname
+                   + (m_sperre.Schreibgeschuetzt() ? QStringLiteral(" (schreibgeschützt)") : QString()));
+    if (ansicht != TDateiablauf::TAnsicht::NeuesBuch)
+        m_aktionen->ZeigeZuletztGeoeffnet(m_einstellungen.ZuletztGeoeffnet);
+    if (ansicht == TDateiablauf::TAnsicht::Geoeffnet) {
+        lvListe->WaehleZeile(lvListe->Platzhalter());
+        m_eingabe->ResetEingabe();
+        m_eingabe->FokusDatum();
+    } else if (ansicht == TDateiablauf::TAnsicht::NeuesBuch) {
+        m_eingabe->ClearEingabe();
+        lvListe->WaehleZeile(0);
+        m_kopf->FokusName();
     }
-    m_aktionen->ZuletztGeoeffnet->setEnabled(!m_einstellungen.ZuletztGeoeffnet[0].isEmpty());
 }
 
 void TfrmQorMain::ActionListUpdate()
 {
-    const bool buchungen = !m_dokument.Buch().Buchungen.isEmpty();
-    for (const TAktion a : {TAktion::DatNeuJahr, TAktion::BuchKonteninfo, TAktion::DatDruck, TAktion::DatExportieren})
-        aktion(a)->setEnabled(buchungen);
-    // A changed book can always be saved, also without bookings (a new year's opening balance, a
-    // journal emptied by deleting).
-    for (const TAktion a : {TAktion::DatSpeichern, TAktion::DatSpeichernUnter})
-        aktion(a)->setEnabled(buchungen || m_dokument.Geaendert());
+    TBefehlslage lage = Befehlslage(m_dokument);
     const int p = lvListe->AusgewaehlteZeile();
-    const bool buchung = p >= 0 && p < lvListe->Platzhalter();
-    aktion(TAktion::BuchBearbeiten)->setEnabled(buchung);
-    aktion(TAktion::BuchLoeschen)->setEnabled(buchung);
-    aktion(TAktion::BuchStornieren)->setEnabled(buchung);
-    // A book open read-only is not changed here, so neither undone.
-    const bool schreibbar = !m_sperre.Schreibgeschuetzt();
-    // Months are locked in a saved, unchanged book that has months left to lock.
-    const TKassenbuch &buch = m_dokument.Buch();
-    aktion(TAktion::DatFestschreiben)
-        ->setEnabled(buchungen && schreibbar && !m_dokument.Geaendert() && buch.Dateiname != UnbenanntDateiname
-                     && m_dokument.ProtokollSchreibbar() && m_dokument.Festgeschrieben() < LetzterMonat(buch));
-    aktion(TAktion::BuchRueckgaengig)->setEnabled(schreibbar && m_verlauf->KannRueckgaengig());
-    aktion(TAktion::BuchRueckgaengig)->setText(u'&' + m_verlauf->RueckgaengigText());
-    aktion(TAktion::BuchWiederherstellen)->setEnabled(schreibbar && m_verlauf->KannWiederherstellen());
-    aktion(TAktion::BuchWiederherstellen)->setText(u'&' + m_verlauf->WiederherstellenText());
+    lage.BuchungGewaehlt = p >= 0 && p < lvListe->Platzhalter();
+    lage.Schreibgeschuetzt = m_sperre.Schreibgeschuetzt();
+    lage.KannRueckgaengig = m_verlauf->KannRueckgaengig();
+    lage.KannWiederherstellen = m_verlauf->KannWiederherstellen();
+    for (int a = 0; a < int(TAktion::Anzahl); ++a)
+        (*m_aktionen)[TAktion(a)]->setEnabled(Freigegeben(TAktion(a), lage));
+    (*m_aktionen)[TAktion::BuchRueckgaengig]->setText(u'&' + m_verlauf->RueckgaengigText());
+    (*m_aktionen)[TAktion::BuchWiederherstellen]->setText(u'&' + m_verlauf->WiederherstellenText());
 }
 
 bool TfrmQorMain::eventFilter(QObject *objekt, QEvent *event)

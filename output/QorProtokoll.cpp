@@ -2,7 +2,6 @@
 #include "output/QorProtokoll.h"
 
 #include "core/Einstellungen.h"
-#include "core/Fensterlage.h"
 #include "dialogs/Bildschirm.h"
 #include "dialogs/Dateidialogdienst.h"
 #include "dialogs/Dialograhmen.h"
@@ -221,12 +220,8 @@ void TfrmQorProtokoll::showEvent(QShowEvent *ereignis)
 void TfrmQorProtokoll::FormShow()
 {
     // A stored place off every screen (another display, damaged settings) is brought onto one.
-    const QPoint ort(m_einstellungen.FensterProtokollVonLinks, m_einstellungen.FensterProtokollVonOben);
-    const QRect flaeche = VerfuegbareFlaeche(ort);
-    const int rahmen = frameGeometry().height() - height();
-    resize(width(), Kern::Fensterhoehe(m_einstellungen.FensterProtokollHoehe, minimumHeight(),
-                                       flaeche.adjusted(0, 0, 0, -rahmen)));
-    move(Kern::Fensterposition(ort, frameGeometry().size(), flaeche));
+    PlatziereFenster(*this, QPoint(m_einstellungen.FensterProtokollVonLinks, m_einstellungen.FensterProtokollVonOben),
+                     m_einstellungen.FensterProtokollHoehe);
 }
 
 TProtokolldruck TfrmQorProtokoll::druckkopf() const
