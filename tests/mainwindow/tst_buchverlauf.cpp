@@ -2,6 +2,7 @@
 // The history of the book's changes without a window: the saved state, a new book, and random
 // command sequences that undone give the opened book byte for byte and redone the final one.
 
+#include "support/Journaltexte.h"
 #include "support/Testdateien.h"
 #include "core/Aenderungsprotokoll.h"
 #include "core/KassenbuchDokument.h"
@@ -124,6 +125,8 @@ private slots:
     void gespeicherterStand();
     void neuesBuchLeertVerlauf();
     void zufaelligeFolgen();
+    void gespeicherteBestaende_data();
+    void gespeicherteBestaende();
 };
 
 void TestBuchverlauf::gespeicherterStand()
@@ -241,6 +244,69 @@ void TestBuchverlauf::zufaelligeFolgen()
         QVERIFY(d.Speichere().Ok);
         QVERIFY2(LiesDatei(pfad) == ende, qPrintable(QStringLiteral("Folge %1").arg(folge)));
     }
+}
+
+void TestBuchverlauf::gespeicherteBestaende_data()
+{
+    QTest::addColumn<int>("schritt");
+    QTest::newRow("buchen vorn") << 0;
+    QTest::newRow("buchen hinten") << 1;
+    QTest::newRow("aendern") << 2;
+    QTest::newRow("loeschen") << 3;
+    QTest::newRow("Anfangsbestand") << 4;
+}
+
+// Books of old file generations keep the balances they stored, also where those do not follow
+// from the amounts. A step recomputes them from its row on; undone, the stored ones are back.
+void TestBuchverlauf::gespeicherteBestaende()
+{
+    QFETCH(int, schritt);
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("alt.qor"));
+    SchreibeDatei(pfad, QByteArray("Qorvik\xB0#\xB0Ver.#8.0\nKasse\n2024\n10,00\nEUR\n1000\n")
+                            + Tastenzeilen(24, {}, "\n")
+                            + "100,00\n\n8400\n999,99\n05.01.\nErste\n"
+                              "\n20,00\n\n-5,00\n06.01.\nZweite\n"
+                              "30,00\n\n\n7,77\n07.01.\nDritte\n");
+    KassenbuchDokument d;
+    TBuchverlauf verlauf(d);
+    QVERIFY(d.Oeffne(pfad, QString()).Ok);
+    const QStringList vorher = Journaltexte(d.Buch());
+    const Betrag anfangVorher = d.Buch().Anfangsbestand;
+    QCOMPARE(vorher.at(1), QStringLiteral("2||20,00||-5,00|06.01.|Zweite"));
+    // Deleting the first booking leaves a balance below zero.
+    d.SetzeMinuswarnung(false);
+
+    switch (schritt) {
+    case 0:
+        QCOMPARE(d.Buche(0, false, Einnahme(100, QStringLiteral("01.01")), TVormonat::Zulassen).Fehler,
+                 TBuchungsfehler::Keiner);
+        break;
+    case 1:
+        QCOMPARE(d.Buche(3, false, Einnahme(100, QStringLiteral("08.01")), TVormonat::Zulassen).Fehler,
+                 TBuchungsfehler::Keiner);
+        break;
+    case 2:
+        QCOMPARE(d.Buche(1, true, Einnahme(100, QStringLiteral("06.01")), TVormonat::Zulassen).Fehler,
+                 TBuchungsfehler::Keiner);
+        break;
+    case 3:
+        QVERIFY(d.Loesche(0).zulaessig());
+        break;
+    case 4:
+        QVERIFY(d.SetzeAnfangsbestand(50000).zulaessig());
+        break;
+    }
+    const QStringList nachher = Journaltexte(d.Buch());
+    const Betrag anfangNachher = d.Buch().Anfangsbestand;
+    QVERIFY(nachher != vorher);
+
+    verlauf.Rueckgaengig();
+    QCOMPARE(Journaltexte(d.Buch()), vorher);
+    QCOMPARE(d.Buch().Anfangsbestand, anfangVorher);
+    verlauf.Wiederherstellen();
+    QCOMPARE(Journaltexte(d.Buch()), nachher);
+    QCOMPARE(d.Buch().Anfangsbestand, anfangNachher);
 }
 
 QTEST_GUILESS_MAIN(TestBuchverlauf)
