@@ -382,7 +382,7 @@ bool Buchleser::tastenAusBegleitdatei(const QString &programmordner)
         LadeStandardbelegung(m_buch, programmordner);
         return true;
     }
-    const TDateiErgebnis ergebnis = LadeTastenbelegung(m_buch, begleitdatei);
+    const TDateiErgebnis ergebnis = LadeTastenbelegung(m_buch.Funktionstasten, begleitdatei);
     if (!ergebnis.Ok)
         m_meldung = Lesefehler(begleitdatei);
     return ergebnis.Ok;

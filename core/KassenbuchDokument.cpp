@@ -348,11 +348,10 @@ void KassenbuchDokument::SetzeFunktionstasten(const TFunktionstasten &tasten)
 TDateiErgebnis KassenbuchDokument::ImportiereTasten(const QString &datei)
 {
     // Read into a copy: the book changes only through the step.
-    TKassenbuch gelesen = m_buch;
-    gelesen.Geaendert = false;
-    const TDateiErgebnis ergebnis = ImportiereTastenbelegung(gelesen, datei);
-    if (gelesen.Geaendert)
-        SetzeFunktionstasten(gelesen.Funktionstasten);
+    TFunktionstasten tasten = m_buch.Funktionstasten;
+    const TDateiErgebnis ergebnis = ImportiereTastenbelegung(tasten, datei);
+    if (ergebnis.Ok)
+        SetzeFunktionstasten(tasten);
     return ergebnis;
 }
 

@@ -22,7 +22,7 @@ void ClearTastenbelegung(TKassenbuch &buch)
     buch.Funktionstasten.fill(TFunktionstaste());
 }
 
-TDateiErgebnis LadeTastenbelegung(TKassenbuch &buch, const QString &datei)
+TDateiErgebnis LadeTastenbelegung(TFunktionstasten &tasten, const QString &datei)
 {
     TDateiinhalt inhalt;
     if (const TDateiErgebnis gelesen = inhalt.Lies(datei, QFileInfo(datei).fileName()); !gelesen.Ok)
@@ -33,20 +33,20 @@ TDateiErgebnis LadeTastenbelegung(TKassenbuch &buch, const QString &datei)
         const QByteArrayView roh = zeilen.naechste();
         return utf8 ? Utf8Text(roh) : Utf8Text(AnsiZuUtf8(roh));
     };
-    TFunktionstasten tasten;
-    for (TFunktionstaste &taste : tasten) {
+    TFunktionstasten gelesen;
+    for (TFunktionstaste &taste : gelesen) {
         taste.Text = zeile();
         taste.Konto = zeile();
         taste.AutoEnter = zeile().startsWith(u'+');
     }
-    buch.Funktionstasten = tasten;
+    tasten = gelesen;
     return {};
 }
 
 bool LadeStandardbelegung(TKassenbuch &buch, const QString &programmordner)
 {
     const QString datei = QDir(programmordner).filePath(Standarddatei);
-    return QFileInfo::exists(datei) && LadeTastenbelegung(buch, datei).Ok;
+    return QFileInfo::exists(datei) && LadeTastenbelegung(buch.Funktionstasten, datei).Ok;
 }
 
 QString Begleitdatei(const QString &buchdatei)
@@ -58,7 +58,7 @@ QString Begleitdatei(const QString &buchdatei)
     return QDir(info.path()).filePath(name + QStringLiteral(".tas"));
 }
 
-TDateiErgebnis ImportiereTastenbelegung(TKassenbuch &buch, const QString &datei)
+TDateiErgebnis ImportiereTastenbelegung(TFunktionstasten &tasten, const QString &datei)
 {
     const QString name = QFileInfo(datei).fileName();
     TDateiinhalt inhalt;
@@ -72,26 +72,22 @@ TDateiErgebnis ImportiereTastenbelegung(TKassenbuch &buch, const QString &datei)
         if (!QFileInfo::exists(begleitdatei))
             return Fehlschlag(QStringLiteral("Dem Kassenbuch ") + name
                               + QStringLiteral(" ist keine Tastaturbelegung zugeordnet."));
-        const TDateiErgebnis ergebnis = LadeTastenbelegung(buch, begleitdatei);
-        if (ergebnis.Ok)
-            buch.Geaendert = true;
-        return ergebnis;
+        return LadeTastenbelegung(tasten, begleitdatei);
     }
 
     Zeilenleser zeilen(inhalt.Daten());
     for (int i = generation == 7 ? 8 : 6; i > 0; --i)
         zeilen.naechste();
-    TFunktionstasten tasten;
+    TFunktionstasten gelesen;
     const int anzahl = generation == 3 ? 12 : AnzahlFunktionstasten;
     for (int n = 0; n < anzahl; ++n) {
         const QByteArrayView roh = zeilen.naechste();
         // As the book reader does: a line of a current book that is not UTF-8 was written by
         // another tool, most likely in Windows-1252.
         const QString zeile = generation <= 5 || !IstUtf8(roh) ? Utf8Text(AnsiZuUtf8(roh)) : Utf8Text(roh);
-        tasten[n] = LiesTastenzeile(zeile, TastentextLaengeImport);
+        gelesen[n] = LiesTastenzeile(zeile, TastentextLaengeImport);
     }
-    buch.Funktionstasten = tasten;
-    buch.Geaendert = true;
+    tasten = gelesen;
     return {};
 }
 

@@ -113,7 +113,7 @@ void TestTastenbelegung::ladeTastenbelegung()
     const QTemporaryDir ordner;
     SchreibeDatei(ordner.filePath(name), datei);
     TKassenbuch buch = BuchMitAltenTasten();
-    QVERIFY(LadeTastenbelegung(buch, ordner.filePath(name)).Ok);
+    QVERIFY(LadeTastenbelegung(buch.Funktionstasten, ordner.filePath(name)).Ok);
     QCOMPARE(Tasten(buch), tasten);
     QVERIFY(!buch.Geaendert);
 }
@@ -210,13 +210,12 @@ void TestTastenbelegung::importieren()
         SchreibeDatei(ordner.filePath(QFileInfo(name).completeBaseName() + QStringLiteral(".tas")), begleitdatei);
 
     TKassenbuch buch = BuchMitAltenTasten();
-    const TDateiErgebnis ergebnis = ImportiereTastenbelegung(buch, ordner.filePath(name));
+    const TDateiErgebnis ergebnis = ImportiereTastenbelegung(buch.Funktionstasten, ordner.filePath(name));
     QCOMPARE(ergebnis.Meldung, meldung);
     QCOMPARE(ergebnis.Ok, meldung.isEmpty());
     QCOMPARE((QStringList{Taste(buch.Funktionstasten[0]), Taste(buch.Funktionstasten[11]),
                           Taste(buch.Funktionstasten[12])}),
              tasten);
-    QCOMPARE(buch.Geaendert, meldung.isEmpty());
 }
 
 void TestTastenbelegung::oeffnenSchneidetNach30Zeichen()
@@ -230,7 +229,7 @@ void TestTastenbelegung::oeffnenSchneidetNach30Zeichen()
     TKassenbuch buch;
     QVERIFY(OeffneKassenbuch(buch, datei, QString()).Ok);
     QCOMPARE(buch.Funktionstasten[0].Text, block.repeated(3));
-    ImportiereTastenbelegung(buch, datei);
+    ImportiereTastenbelegung(buch.Funktionstasten, datei);
     QCOMPARE(buch.Funktionstasten[0].Text, block.repeated(4));
 }
 

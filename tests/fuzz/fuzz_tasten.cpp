@@ -55,15 +55,13 @@ void PruefeImport(const TKassenbuch &begleitung, int generation)
 {
     static const Umgebung u;
     TKassenbuch buch = VorigesBuch();
-    const TDateiErgebnis ergebnis = ImportiereTastenbelegung(buch, u.buch);
+    const TDateiErgebnis ergebnis = ImportiereTastenbelegung(buch.Funktionstasten, u.buch);
     const QString &meldung = ergebnis.Meldung;
     if (!ergebnis.Ok) {
-        if (generation > 2 || !GleicheTasten(buch.Funktionstasten, VorigesBuch().Funktionstasten) || buch.Geaendert)
-            Befund(QStringLiteral("generation %1: import reported %2 but changed the book").arg(generation).arg(meldung));
+        if (generation > 2 || !GleicheTasten(buch.Funktionstasten, VorigesBuch().Funktionstasten))
+            Befund(QStringLiteral("generation %1: import reported %2 but changed the keys").arg(generation).arg(meldung));
         return;
     }
-    if (!buch.Geaendert)
-        Befund(QStringLiteral("generation %1: import did not mark the book as changed").arg(generation));
     if (generation <= 2) {
         if (generation == 1 || !GleicheTasten(buch.Funktionstasten, begleitung.Funktionstasten))
             Befund(QStringLiteral("generation %1: import did not take the companion key file").arg(generation));
@@ -108,10 +106,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
 
     TKassenbuch standard = VorigesBuch();
     TKassenbuch begleitung = VorigesBuch();
-    if (!LadeTastenbelegung(standard, u.standard).Ok || !LadeTastenbelegung(begleitung, u.begleitdatei).Ok)
+    if (!LadeTastenbelegung(standard.Funktionstasten, u.standard).Ok
+        || !LadeTastenbelegung(begleitung.Funktionstasten, u.begleitdatei).Ok)
         Befund(QStringLiteral("a key file that exists could not be read"));
-    if (standard.Geaendert || begleitung.Geaendert)
-        Befund(QStringLiteral("reading a key file marked the book as changed"));
 
     // A companion file is taken by the ANSI code page, where every byte is a character: nothing
     // may come out as a replacement character. Pure ASCII reads the same under both rules.

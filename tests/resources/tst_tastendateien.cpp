@@ -44,7 +44,7 @@ private slots:
         QCOMPARE(zeilen.size(), 3 * AnzahlFunktionstasten);
 
         TKassenbuch buch;
-        QVERIFY(LadeTastenbelegung(buch, Standard).Ok);
+        QVERIFY(LadeTastenbelegung(buch.Funktionstasten, Standard).Ok);
         static const QRegularExpression konto(QStringLiteral("^[0-9]{0,7}$"));
         int belegt = 0;
         for (int n = 0; n < AnzahlFunktionstasten; ++n) {
@@ -77,9 +77,9 @@ private slots:
     void vorlageGleicheTasten()
     {
         TKassenbuch skr03;
-        QVERIFY(LadeTastenbelegung(skr03, Standard).Ok);
+        QVERIFY(LadeTastenbelegung(skr03.Funktionstasten, Standard).Ok);
         TKassenbuch skr04;
-        QVERIFY(ImportiereTastenbelegung(skr04, Skr04).Ok);
+        QVERIFY(ImportiereTastenbelegung(skr04.Funktionstasten, Skr04).Ok);
         for (int n = 0; n < AnzahlFunktionstasten; ++n) {
             const TFunktionstaste &a = skr03.Funktionstasten[n];
             const TFunktionstaste &b = skr04.Funktionstasten[n];
