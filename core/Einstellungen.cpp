@@ -13,7 +13,11 @@ const QString Optionen = QStringLiteral("Optionen");
 const QString Export = QStringLiteral("Export");
 const QString ZuletztGeoeffnetKey = QStringLiteral("ZuletztGeoeffnet");
 
-using Feld = std::variant<int TEinstellungen::*, bool TEinstellungen::*, QString TEinstellungen::*>;
+// Where a stored value lives: a member of the settings, of their export choice or of its batch
+// settings, one field flag of the export choice, or one of the three Vormonat flags.
+using Feld = std::variant<int TEinstellungen::*, bool TEinstellungen::*, QString TEinstellungen::*,
+                          int TExportauswahl::*, QString TExportauswahl::*, int TBuchungsstapel::*,
+                          bool TBuchungsstapel::*, TExportfeld, TVormonat>;
 
 struct Wert
 {
@@ -45,34 +49,68 @@ const Wert Tabelle[] = {
     {Optionen, "ZuletztGeoeffnetLoeschen", &TEinstellungen::ZuletztGeoeffnetLoeschen},
     {Optionen, "StartOrdner", &TEinstellungen::StartOrdner},
     {Optionen, "ExportOrdner", &TEinstellungen::ExportOrdner},
-    {Optionen, "VormonatAblehnen", &TEinstellungen::VormonatAblehnen},
-    {Optionen, "VormonatWarnen", &TEinstellungen::VormonatWarnen},
-    {Optionen, "VormonatZulassen", &TEinstellungen::VormonatZulassen},
+    {Optionen, "VormonatAblehnen", TVormonat::Ablehnen},
+    {Optionen, "VormonatWarnen", TVormonat::Warnen},
+    {Optionen, "VormonatZulassen", TVormonat::Zulassen},
     {Optionen, "KontoKassendifferenz", &TEinstellungen::KontoKassendifferenz},
     {Optionen, "TasteTageseinnahmen", &TEinstellungen::TasteTageseinnahmen},
     {Optionen, "KassensturzGezaehltVon", &TEinstellungen::KassensturzGezaehltVon},
     {Optionen, "KassensturzGeprueftVon", &TEinstellungen::KassensturzGeprueftVon},
-    {Export, "ExpBuchungsnummer", &TEinstellungen::ExpBuchungsnummer},
-    {Export, "ExpDatum", &TEinstellungen::ExpDatum},
-    {Export, "ExpBuchungsschluessel", &TEinstellungen::ExpBuchungsschluessel},
-    {Export, "ExpSollKonto", &TEinstellungen::ExpSollKonto},
-    {Export, "ExpHabenKonto", &TEinstellungen::ExpHabenKonto},
-    {Export, "ExpSollHaben", &TEinstellungen::ExpSollHaben},
-    {Export, "ExpBetrag", &TEinstellungen::ExpBetrag},
-    {Export, "ExpWaehrung", &TEinstellungen::ExpWaehrung},
-    {Export, "ExpText", &TEinstellungen::ExpText},
-    {Export, "ExpFormat", &TEinstellungen::ExpFormat},
-    {Export, "ExpDatTyp", &TEinstellungen::ExpDatTyp},
-    {Export, "ExpDatevBerater", &TEinstellungen::ExpDatevBerater},
-    {Export, "ExpDatevMandant", &TEinstellungen::ExpDatevMandant},
-    {Export, "ExpDatevKontenlaenge", &TEinstellungen::ExpDatevKontenlaenge},
-    {Export, "ExpDatevKontenrahmen", &TEinstellungen::ExpDatevKontenrahmen},
-    {Export, "ExpDatevFestschreibung", &TEinstellungen::ExpDatevFestschreibung},
+    {Export, "ExpBuchungsnummer", ExBuchungsnummer},
+    {Export, "ExpDatum", ExDatum},
+    {Export, "ExpBuchungsschluessel", ExBuchungsschluessel},
+    {Export, "ExpSollKonto", ExSollKonto},
+    {Export, "ExpHabenKonto", ExHabenKonto},
+    {Export, "ExpSollHaben", ExSollHaben},
+    {Export, "ExpBetrag", ExBetrag},
+    {Export, "ExpWaehrung", ExWaehrung},
+    {Export, "ExpText", ExText},
+    {Export, "ExpFormat", &TExportauswahl::Format},
+    {Export, "ExpDatTyp", &TExportauswahl::DatTyp},
+    {Export, "ExpDatevBerater", &TBuchungsstapel::Berater},
+    {Export, "ExpDatevMandant", &TBuchungsstapel::Mandant},
+    {Export, "ExpDatevKontenlaenge", &TBuchungsstapel::Kontenlaenge},
+    {Export, "ExpDatevKontenrahmen", &TBuchungsstapel::Kontenrahmen},
+    {Export, "ExpDatevFestschreibung", &TBuchungsstapel::Festschreiben},
 };
 
 QString zuletztName(int i)
 {
     return ZuletztGeoeffnetKey + QString::number(i);
+}
+
+// The value a table entry names, in the settings e (const for writing).
+template<typename E, typename T>
+auto &ort(E &e, T TEinstellungen::*feld)
+{
+    return e.*feld;
+}
+template<typename E, typename T>
+auto &ort(E &e, T TExportauswahl::*feld)
+{
+    return e.Export.*feld;
+}
+template<typename E, typename T>
+auto &ort(E &e, T TBuchungsstapel::*feld)
+{
+    return e.Export.Stapel.*feld;
+}
+template<typename E>
+auto &ort(E &e, TExportfeld feld)
+{
+    return e.Export.Felder[feld];
+}
+
+// The choice the three stored flags make. Only one is set when the program wrote them; of a
+// store edited by hand the first of Zulassen, Warnen and Ablehnen that is set counts, and none
+// set allows the bookings.
+TVormonat Vormonatswahl(const std::array<bool, 3> &flaggen)
+{
+    for (TVormonat wahl : {TVormonat::Zulassen, TVormonat::Warnen, TVormonat::Ablehnen}) {
+        if (flaggen[std::size_t(wahl)])
+            return wahl;
+    }
+    return TVormonat::Zulassen;
 }
 
 template<typename T>
@@ -145,19 +183,25 @@ bool SchreibeRegBool(QSettings &store, const QString &key, const QString &name, 
 TEinstellungen LeseEinstellungen(QSettings &store)
 {
     TEinstellungen werte;
+    std::array<bool, 3> vormonat{};
     for (const Wert &w : Tabelle) {
         const QString name = QString::fromLatin1(w.name);
         std::visit([&](auto feld) {
-            auto &ziel = werte.*feld;
-            using T = std::decay_t<decltype(ziel)>;
-            if constexpr (std::is_same_v<T, int>)
-                ziel = LeseRegInteger(store, w.key, name, ziel);
-            else if constexpr (std::is_same_v<T, bool>)
-                ziel = LeseRegBool(store, w.key, name, ziel);
-            else
-                ziel = LeseRegString(store, w.key, name, ziel);
+            if constexpr (std::is_same_v<decltype(feld), TVormonat>) {
+                vormonat[std::size_t(feld)] = LeseRegBool(store, w.key, name, werte.Vormonat == feld);
+            } else {
+                auto &ziel = ort(werte, feld);
+                using T = std::decay_t<decltype(ziel)>;
+                if constexpr (std::is_same_v<T, int>)
+                    ziel = LeseRegInteger(store, w.key, name, ziel);
+                else if constexpr (std::is_same_v<T, bool>)
+                    ziel = LeseRegBool(store, w.key, name, ziel);
+                else
+                    ziel = LeseRegString(store, w.key, name, ziel);
+            }
         }, w.feld);
     }
+    werte.Vormonat = Vormonatswahl(vormonat);
     for (int i = 0; i < AnzahlZuletztGeoeffnet; ++i)
         werte.ZuletztGeoeffnet[i] = LeseRegString(store, ZuletztGeoeffnetKey, zuletztName(i), QString());
     return werte;
@@ -168,14 +212,18 @@ void SchreibeEinstellungen(QSettings &store, const TEinstellungen &werte)
     for (const Wert &w : Tabelle) {
         const QString name = QString::fromLatin1(w.name);
         std::visit([&](auto feld) {
-            const auto &quelle = werte.*feld;
-            using T = std::decay_t<decltype(quelle)>;
-            if constexpr (std::is_same_v<T, int>)
-                SchreibeRegInteger(store, w.key, name, quelle);
-            else if constexpr (std::is_same_v<T, bool>)
-                SchreibeRegBool(store, w.key, name, quelle);
-            else
-                SchreibeRegString(store, w.key, name, quelle);
+            if constexpr (std::is_same_v<decltype(feld), TVormonat>) {
+                SchreibeRegBool(store, w.key, name, werte.Vormonat == feld);
+            } else {
+                const auto &quelle = ort(werte, feld);
+                using T = std::decay_t<decltype(quelle)>;
+                if constexpr (std::is_same_v<T, int>)
+                    SchreibeRegInteger(store, w.key, name, quelle);
+                else if constexpr (std::is_same_v<T, bool>)
+                    SchreibeRegBool(store, w.key, name, quelle);
+                else
+                    SchreibeRegString(store, w.key, name, quelle);
+            }
         }, w.feld);
     }
     for (int i = 0; i < AnzahlZuletztGeoeffnet; ++i)

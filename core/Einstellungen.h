@@ -3,6 +3,9 @@
 // The program settings: one variable per stored value, read once at start and written once at exit.
 // Stored with QSettings under organization "Velt", application "Qorvik", one group per key.
 
+#include "core/Buchungsregeln.h"
+#include "core/Export.h"
+
 #include <QSettings>
 #include <QString>
 
@@ -37,33 +40,18 @@ struct TEinstellungen
     bool ZuletztGeoeffnetLoeschen = false;
     QString StartOrdner;
     QString ExportOrdner;
-    bool VormonatAblehnen = false;
-    bool VormonatWarnen = true;
-    bool VormonatZulassen = false;
+    // Stored as the three flags VormonatAblehnen, VormonatWarnen and VormonatZulassen.
+    TVormonat Vormonat = TVormonat::Warnen;
     // The cash count: the account of a booked difference, the key (1 to 24) whose account and text
     // the day's takings get, and the two names on the count's record.
     QString KontoKassendifferenz;
     int TasteTageseinnahmen = 1;
     QString KassensturzGezaehltVon;
     QString KassensturzGeprueftVon;
-    // Export
-    bool ExpBuchungsnummer = true;
-    bool ExpDatum = true;
-    bool ExpBuchungsschluessel = true;
-    bool ExpSollKonto = true;
-    bool ExpHabenKonto = true;
-    bool ExpSollHaben = true;
-    bool ExpBetrag = true;
-    bool ExpWaehrung = true;
-    bool ExpText = true;
-    int ExpFormat = 0;
-    QString ExpDatTyp = QStringLiteral(".txt");
-    // the DATEV-Buchungsstapel; 0 is no number yet
-    int ExpDatevBerater = 0;
-    int ExpDatevMandant = 0;
-    int ExpDatevKontenlaenge = 4;
-    int ExpDatevKontenrahmen = 3; // 3 SKR03, 4 SKR04
-    bool ExpDatevFestschreibung = false;
+    // Export: the layout, the user's fields and file type (stored as the nine flags ExpBuchungsnummer
+    // to ExpText, ExpFormat and ExpDatTyp) and the DATEV-Buchungsstapel's settings (ExpDatev...;
+    // 0 is no number yet). The range of months is not kept.
+    TExportauswahl Export;
     // ZuletztGeoeffnet: full paths, most recent first
     std::array<QString, AnzahlZuletztGeoeffnet> ZuletztGeoeffnet;
 };

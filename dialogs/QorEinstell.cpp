@@ -128,11 +128,17 @@ QWidget *TfrmQorEinstell::erstelleProgrammeinstellungen()
     rbVormonatAblehnen = radioButton("rbVormonatAblehnen", QStringLiteral("ablehnen"));
     rbVormonatWarnen = radioButton("rbVormonatWarnen", QStringLiteral("warnen"));
     rbVormonatZulassen = radioButton("rbVormonatZulassen", QStringLiteral("zulassen"));
-    auto *gruppe = new QButtonGroup(seite);
+    // One choice of three; a button's id is its TVormonat.
+    m_vormonat = new QButtonGroup(seite);
     auto *radios = new QVBoxLayout;
     radios->setContentsMargins(16, 0, 0, 0);
-    for (QRadioButton *rb : {rbVormonatAblehnen, rbVormonatWarnen, rbVormonatZulassen}) {
-        gruppe->addButton(rb);
+    const std::pair<QRadioButton *, TVormonat> knoepfe[] = {
+        {rbVormonatAblehnen, TVormonat::Ablehnen},
+        {rbVormonatWarnen, TVormonat::Warnen},
+        {rbVormonatZulassen, TVormonat::Zulassen},
+    };
+    for (const auto &[rb, wahl] : knoepfe) {
+        m_vormonat->addButton(rb, int(wahl));
         radios->addWidget(rb);
     }
     layout->addWidget(lblVormonatsbuchungen);
@@ -214,9 +220,7 @@ void TfrmQorEinstell::FormShow()
     cbLetzteLaden->setChecked(m_einstellungen.LetzteLaden);
     const TKassenbuch &buch = m_dokument.Buch();
     cbMinuswarnung->setChecked(buch.Minuswarnung);
-    rbVormonatAblehnen->setChecked(m_einstellungen.VormonatAblehnen);
-    rbVormonatWarnen->setChecked(m_einstellungen.VormonatWarnen);
-    rbVormonatZulassen->setChecked(m_einstellungen.VormonatZulassen);
+    m_vormonat->button(int(m_einstellungen.Vormonat))->setChecked(true);
     cbZuletztGeoeffnetLoeschen->setChecked(m_einstellungen.ZuletztGeoeffnetLoeschen);
     // While a balance is negative the warning cannot be switched on, nor its state changed.
     cbMinuswarnung->setEnabled(!MinusBestandVorhanden(buch));
@@ -238,9 +242,8 @@ void TfrmQorEinstell::btnOkClick()
     m_einstellungen.LetzteLaden = cbLetzteLaden->isChecked();
     m_dokument.SetzeMinuswarnung(cbMinuswarnung->isChecked());
     m_einstellungen.ZuletztGeoeffnetLoeschen = cbZuletztGeoeffnetLoeschen->isChecked();
-    m_einstellungen.VormonatAblehnen = rbVormonatAblehnen->isChecked();
-    m_einstellungen.VormonatWarnen = rbVormonatWarnen->isChecked();
-    m_einstellungen.VormonatZulassen = rbVormonatZulassen->isChecked();
+    if (m_vormonat->checkedId() >= 0)
+        m_einstellungen.Vormonat = TVormonat(m_vormonat->checkedId());
     m_einstellungen.KontoKassendifferenz = numKontoKassendifferenz->text();
     m_einstellungen.TasteTageseinnahmen = cobTasteTageseinnahmen->currentIndex() + 1;
 

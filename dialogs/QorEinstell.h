@@ -11,6 +11,7 @@ class Dateidialogdienst;
 class Hilfedienst;
 class Meldungsdienst;
 class QAction;
+class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -82,6 +83,7 @@ private:
     void pruefeStartOrdner();
 
     Kern::TEinstellungen &m_einstellungen;
+    QButtonGroup *m_vormonat; // the three rbVormonat buttons
     Kern::KassenbuchDokument &m_dokument;
     Meldungsdienst &m_meldungen;
     Dateidialogdienst &m_dateidialoge;

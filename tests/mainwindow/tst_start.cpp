@@ -88,11 +88,10 @@ void TestStart::schreibenUndLesen()
         e.MitKomma = false;
         e.ZeilenFarbig = false;
         e.Tagesbestand = false;
-        e.ExpFormat = 2;
-        e.ExpDatTyp = QStringLiteral(".csv");
-        e.ExpText = false;
-        e.VormonatWarnen = false;
-        e.VormonatAblehnen = true;
+        e.Export.Format = 2;
+        e.Export.DatTyp = QStringLiteral(".csv");
+        e.Export.Felder[ExText] = false;
+        e.Vormonat = TVormonat::Ablehnen;
         e.StartOrdner = m_tmp.path();
         e.FensterKonteninfoHoehe = 612;
         e.FensterTextauswahlVonOben = 99;
