@@ -15,7 +15,7 @@ const QString ZuletztGeoeffnetKey = QStringLiteral("ZuletztGeoeffnet");
 
 // Where a stored value lives: a member of the settings, of their export choice or of its batch
 // settings, one field flag of the export choice, or one of the three Vormonat flags.
-using Feld = std::variant<int TEinstellungen::*, bool TEinstellungen::*, QString TEinstellungen::*,
+using Feld = std::variant<int TEinstellungswerte::*, bool TEinstellungswerte::*, QString TEinstellungswerte::*,
                           int TExportauswahl::*, QString TExportauswahl::*, int TBuchungsstapel::*,
                           bool TBuchungsstapel::*, TExportfeld, TVormonat>;
 
@@ -28,34 +28,34 @@ struct Wert
 
 // The table that reading and writing both walk; defaults are the member initialisers.
 const Wert Tabelle[] = {
-    {Position, "FensterMainVonLinks", &TEinstellungen::FensterMainVonLinks},
-    {Position, "FensterMainVonOben", &TEinstellungen::FensterMainVonOben},
-    {Position, "FensterMainHoehe", &TEinstellungen::FensterMainHoehe},
-    {Position, "FensterKonteninfoVonLinks", &TEinstellungen::FensterKonteninfoVonLinks},
-    {Position, "FensterKonteninfoVonOben", &TEinstellungen::FensterKonteninfoVonOben},
-    {Position, "FensterKonteninfoHoehe", &TEinstellungen::FensterKonteninfoHoehe},
-    {Position, "FensterProtokollVonLinks", &TEinstellungen::FensterProtokollVonLinks},
-    {Position, "FensterProtokollVonOben", &TEinstellungen::FensterProtokollVonOben},
-    {Position, "FensterProtokollHoehe", &TEinstellungen::FensterProtokollHoehe},
-    {Position, "FensterTextauswahlVonLinks", &TEinstellungen::FensterTextauswahlVonLinks},
-    {Position, "FensterTextauswahlVonOben", &TEinstellungen::FensterTextauswahlVonOben},
-    {Optionen, "Tagesbestand", &TEinstellungen::Tagesbestand},
-    {Optionen, "Druckdatum", &TEinstellungen::Druckdatum},
-    {Optionen, "DruckdatumKontenInfo", &TEinstellungen::DruckdatumKontenInfo},
-    {Optionen, "MitKomma", &TEinstellungen::MitKomma},
-    {Optionen, "ZeilenFarbig", &TEinstellungen::ZeilenFarbig},
-    {Optionen, "ZuletztOffen", &TEinstellungen::ZuletztOffen},
-    {Optionen, "LetzteLaden", &TEinstellungen::LetzteLaden},
-    {Optionen, "ZuletztGeoeffnetLoeschen", &TEinstellungen::ZuletztGeoeffnetLoeschen},
-    {Optionen, "StartOrdner", &TEinstellungen::StartOrdner},
-    {Optionen, "ExportOrdner", &TEinstellungen::ExportOrdner},
+    {Position, "FensterMainVonLinks", &TEinstellungswerte::FensterMainVonLinks},
+    {Position, "FensterMainVonOben", &TEinstellungswerte::FensterMainVonOben},
+    {Position, "FensterMainHoehe", &TEinstellungswerte::FensterMainHoehe},
+    {Position, "FensterKonteninfoVonLinks", &TEinstellungswerte::FensterKonteninfoVonLinks},
+    {Position, "FensterKonteninfoVonOben", &TEinstellungswerte::FensterKonteninfoVonOben},
+    {Position, "FensterKonteninfoHoehe", &TEinstellungswerte::FensterKonteninfoHoehe},
+    {Position, "FensterProtokollVonLinks", &TEinstellungswerte::FensterProtokollVonLinks},
+    {Position, "FensterProtokollVonOben", &TEinstellungswerte::FensterProtokollVonOben},
+    {Position, "FensterProtokollHoehe", &TEinstellungswerte::FensterProtokollHoehe},
+    {Position, "FensterTextauswahlVonLinks", &TEinstellungswerte::FensterTextauswahlVonLinks},
+    {Position, "FensterTextauswahlVonOben", &TEinstellungswerte::FensterTextauswahlVonOben},
+    {Optionen, "Tagesbestand", &TEinstellungswerte::Tagesbestand},
+    {Optionen, "Druckdatum", &TEinstellungswerte::Druckdatum},
+    {Optionen, "DruckdatumKontenInfo", &TEinstellungswerte::DruckdatumKontenInfo},
+    {Optionen, "MitKomma", &TEinstellungswerte::MitKomma},
+    {Optionen, "ZeilenFarbig", &TEinstellungswerte::ZeilenFarbig},
+    {Optionen, "ZuletztOffen", &TEinstellungswerte::ZuletztOffen},
+    {Optionen, "LetzteLaden", &TEinstellungswerte::LetzteLaden},
+    {Optionen, "ZuletztGeoeffnetLoeschen", &TEinstellungswerte::ZuletztGeoeffnetLoeschen},
+    {Optionen, "StartOrdner", &TEinstellungswerte::StartOrdner},
+    {Optionen, "ExportOrdner", &TEinstellungswerte::ExportOrdner},
     {Optionen, "VormonatAblehnen", TVormonat::Ablehnen},
     {Optionen, "VormonatWarnen", TVormonat::Warnen},
     {Optionen, "VormonatZulassen", TVormonat::Zulassen},
-    {Optionen, "KontoKassendifferenz", &TEinstellungen::KontoKassendifferenz},
-    {Optionen, "TasteTageseinnahmen", &TEinstellungen::TasteTageseinnahmen},
-    {Optionen, "KassensturzGezaehltVon", &TEinstellungen::KassensturzGezaehltVon},
-    {Optionen, "KassensturzGeprueftVon", &TEinstellungen::KassensturzGeprueftVon},
+    {Optionen, "KontoKassendifferenz", &TEinstellungswerte::KontoKassendifferenz},
+    {Optionen, "TasteTageseinnahmen", &TEinstellungswerte::TasteTageseinnahmen},
+    {Optionen, "KassensturzGezaehltVon", &TEinstellungswerte::KassensturzGezaehltVon},
+    {Optionen, "KassensturzGeprueftVon", &TEinstellungswerte::KassensturzGeprueftVon},
     {Export, "ExpBuchungsnummer", ExBuchungsnummer},
     {Export, "ExpDatum", ExDatum},
     {Export, "ExpBuchungsschluessel", ExBuchungsschluessel},
@@ -81,7 +81,7 @@ QString zuletztName(int i)
 
 // The value a table entry names, in the settings e (const for writing).
 template<typename E, typename T>
-auto &ort(E &e, T TEinstellungen::*feld)
+auto &ort(E &e, T TEinstellungswerte::*feld)
 {
     return e.*feld;
 }
@@ -133,6 +133,24 @@ QVariant lese(QSettings &store, const QString &key, const QString &name)
 
 } // namespace
 
+TEinstellungen::TEinstellungen(QObject *parent) : QObject(parent) {}
+
+void TEinstellungen::Setze(const TEinstellungswerte &werte)
+{
+    const TEinstellungswerte vorher = *this;
+    TEinstellungswerte::operator=(werte);
+    if (MitKomma != vorher.MitKomma)
+        emit MitKommaGeaendert(MitKomma);
+    if (ZeilenFarbig != vorher.ZeilenFarbig)
+        emit ZeilenFarbigGeaendert(ZeilenFarbig);
+}
+
+TEinstellungen &TEinstellungen::operator=(const TEinstellungswerte &werte)
+{
+    Setze(werte);
+    return *this;
+}
+
 void ZuletztGeoeffnetNachOben(std::array<QString, AnzahlZuletztGeoeffnet> &liste, const QString &pfad)
 {
     auto ende = std::find(liste.begin(), liste.end(), pfad);
@@ -180,9 +198,9 @@ bool SchreibeRegBool(QSettings &store, const QString &key, const QString &name, 
     return schreibe(store, key, name, wert ? 1 : 0);
 }
 
-TEinstellungen LeseEinstellungen(QSettings &store)
+TEinstellungswerte LeseEinstellungen(QSettings &store)
 {
-    TEinstellungen werte;
+    TEinstellungswerte werte;
     std::array<bool, 3> vormonat{};
     for (const Wert &w : Tabelle) {
         const QString name = QString::fromLatin1(w.name);
@@ -207,7 +225,7 @@ TEinstellungen LeseEinstellungen(QSettings &store)
     return werte;
 }
 
-void SchreibeEinstellungen(QSettings &store, const TEinstellungen &werte)
+void SchreibeEinstellungen(QSettings &store, const TEinstellungswerte &werte)
 {
     for (const Wert &w : Tabelle) {
         const QString name = QString::fromLatin1(w.name);

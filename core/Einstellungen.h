@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The program settings: one variable per stored value, read once at start and written once at exit.
-// Stored with QSettings under organization "Velt", application "Qorvik", one group per key.
+// The program settings: read once at start and written once at exit, with QSettings under
+// organization "Velt", application "Qorvik", one group per key. While the program runs they tell
+// the windows that follow them when they change.
 
 #include "core/Buchungsregeln.h"
 #include "core/Export.h"
 
+#include <QObject>
 #include <QSettings>
 #include <QString>
 
@@ -15,7 +17,8 @@ namespace Kern {
 
 constexpr int AnzahlZuletztGeoeffnet = 10;
 
-struct TEinstellungen
+// The values of the settings, as the store holds them.
+struct TEinstellungswerte
 {
     // Position
     int FensterMainVonLinks = 40;
@@ -56,6 +59,25 @@ struct TEinstellungen
     std::array<QString, AnzahlZuletztGeoeffnet> ZuletztGeoeffnet;
 };
 
+// The settings of the running program. What windows show by (the amount masks, the row colours)
+// is set through Setze, which announces it; values nobody follows (window places, recent files,
+// the dialogs' own options) are written directly.
+class TEinstellungen : public QObject, public TEinstellungswerte
+{
+    Q_OBJECT
+public:
+    explicit TEinstellungen(QObject *parent = nullptr);
+
+    // Takes over every value and announces those that changed.
+    void Setze(const TEinstellungswerte &werte);
+    // The same, as reading the store at start does.
+    TEinstellungen &operator=(const TEinstellungswerte &werte);
+
+signals:
+    void MitKommaGeaendert(bool mitKomma);
+    void ZeilenFarbigGeaendert(bool zeilenFarbig);
+};
+
 // Puts a path at the top of the recent files: an entry that is there already (the same text,
 // letter case counts) moves up, a new one pushes the last entry out.
 void ZuletztGeoeffnetNachOben(std::array<QString, AnzahlZuletztGeoeffnet> &liste, const QString &pfad);
@@ -69,9 +91,9 @@ bool SchreibeRegInteger(QSettings &store, const QString &key, const QString &nam
 bool SchreibeRegBool(QSettings &store, const QString &key, const QString &name, bool wert);
 
 // Reads every value, in the order of the table, with its default when absent.
-TEinstellungen LeseEinstellungen(QSettings &store);
+TEinstellungswerte LeseEinstellungen(QSettings &store);
 // Writes every value in the order of the table; the recent files as empty texts when
 // ZuletztGeoeffnetLoeschen is set.
-void SchreibeEinstellungen(QSettings &store, const TEinstellungen &werte);
+void SchreibeEinstellungen(QSettings &store, const TEinstellungswerte &werte);
 
 } // namespace Kern

@@ -237,18 +237,21 @@ void TfrmQorEinstell::FormShow()
 
 void TfrmQorEinstell::btnOkClick()
 {
-    m_einstellungen.MitKomma = cbMitKomma->isChecked();
-    m_einstellungen.ZeilenFarbig = cbZeilenFarbig->isChecked();
-    m_einstellungen.LetzteLaden = cbLetzteLaden->isChecked();
+    TEinstellungswerte neu = m_einstellungen;
+    neu.MitKomma = cbMitKomma->isChecked();
+    neu.ZeilenFarbig = cbZeilenFarbig->isChecked();
+    neu.LetzteLaden = cbLetzteLaden->isChecked();
     m_dokument.SetzeMinuswarnung(cbMinuswarnung->isChecked());
-    m_einstellungen.ZuletztGeoeffnetLoeschen = cbZuletztGeoeffnetLoeschen->isChecked();
+    neu.ZuletztGeoeffnetLoeschen = cbZuletztGeoeffnetLoeschen->isChecked();
     if (m_vormonat->checkedId() >= 0)
-        m_einstellungen.Vormonat = TVormonat(m_vormonat->checkedId());
-    m_einstellungen.KontoKassendifferenz = numKontoKassendifferenz->text();
-    m_einstellungen.TasteTageseinnahmen = cobTasteTageseinnahmen->currentIndex() + 1;
+        neu.Vormonat = TVormonat(m_vormonat->checkedId());
+    neu.KontoKassendifferenz = numKontoKassendifferenz->text();
+    neu.TasteTageseinnahmen = cobTasteTageseinnahmen->currentIndex() + 1;
 
     pruefeStartOrdner();
-    m_einstellungen.StartOrdner = direditStartOrdner->text();
+    neu.StartOrdner = direditStartOrdner->text();
+    // The windows that show by a setting follow it from here.
+    m_einstellungen.Setze(neu);
 
     // The book's values: each one that differs from its field is taken over. An emptied
     // numbering field keeps the numbering start as it is.

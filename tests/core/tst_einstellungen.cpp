@@ -21,7 +21,7 @@ private slots:
     void ersterStart()
     {
         QSettings store(datei(), QSettings::IniFormat);
-        const TEinstellungen e = LeseEinstellungen(store);
+        const TEinstellungswerte e = LeseEinstellungen(store);
         QCOMPARE(e.FensterMainVonLinks, 40);
         QCOMPARE(e.FensterMainVonOben, 40);
         QCOMPARE(e.FensterMainHoehe, 580);
@@ -47,7 +47,7 @@ private slots:
 
     void schreibenUndLesen()
     {
-        TEinstellungen e;
+        TEinstellungswerte e;
         e.FensterMainVonLinks = -7;
         e.FensterMainHoehe = 812;
         e.MitKomma = false;
@@ -71,7 +71,7 @@ private slots:
         // Booleans are stored as 0/1 integers.
         QCOMPARE(store.value(QStringLiteral("Optionen/MitKomma")).toString(), QStringLiteral("0"));
         QCOMPARE(store.value(QStringLiteral("Optionen/ZeilenFarbig")).toString(), QStringLiteral("1"));
-        const TEinstellungen g = LeseEinstellungen(store);
+        const TEinstellungswerte g = LeseEinstellungen(store);
         QCOMPARE(g.FensterMainVonLinks, -7);
         QCOMPARE(g.FensterMainHoehe, 812);
         QVERIFY(!g.MitKomma);
@@ -94,7 +94,7 @@ private slots:
         // table, or one too many, shows here.
         {
             QSettings store(datei(), QSettings::IniFormat);
-            SchreibeEinstellungen(store, TEinstellungen());
+            SchreibeEinstellungen(store, TEinstellungswerte());
         }
         QSettings store(datei(), QSettings::IniFormat);
         QStringList erwartet{
@@ -218,12 +218,12 @@ private slots:
 
     void zuletztGeoeffnetLoeschen()
     {
-        TEinstellungen e;
+        TEinstellungswerte e;
         e.ZuletztGeoeffnet[0] = QStringLiteral("/tmp/a.qor");
         e.ZuletztGeoeffnetLoeschen = true;
         QSettings store(datei(), QSettings::IniFormat);
         SchreibeEinstellungen(store, e);
-        const TEinstellungen g = LeseEinstellungen(store);
+        const TEinstellungswerte g = LeseEinstellungen(store);
         QVERIFY(g.ZuletztGeoeffnet[0].isEmpty());
         QVERIFY(g.ZuletztGeoeffnetLoeschen);
     }

@@ -15,7 +15,7 @@ using namespace Kern;
 namespace {
 
 // Every stored value of a settings set, as its store would hold it.
-QMap<QString, QString> gespeichert(const TEinstellungen &werte, const QString &datei)
+QMap<QString, QString> gespeichert(const TEinstellungswerte &werte, const QString &datei)
 {
     QSettings store(datei, QSettings::IniFormat);
     SchreibeEinstellungen(store, werte);
@@ -57,7 +57,7 @@ void TestStart::ersterStart()
     QVERIFY(!QFile::exists(einstellungen().fileName()));
     Testfenster w;
     QCOMPARE(gespeichert(w->Einstellungen(), m_tmp.filePath("ist.ini")),
-             gespeichert(TEinstellungen(), m_tmp.filePath("vorgabe.ini")));
+             gespeichert(TEinstellungswerte(), m_tmp.filePath("vorgabe.ini")));
     QCOMPARE(w->pos(), QPoint(40, 40));
     QCOMPARE(w->width(), 840);
     QCOMPARE(w->minimumWidth(), 840);
@@ -81,7 +81,7 @@ void TestStart::ersterStart()
 
 void TestStart::schreibenUndLesen()
 {
-    TEinstellungen geaendert;
+    TEinstellungswerte geaendert;
     {
         Testfenster w;
         TEinstellungen &e = w->Einstellungen();
