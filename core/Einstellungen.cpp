@@ -13,7 +13,11 @@ const QString Optionen = QStringLiteral("Optionen");
 const QString Export = QStringLiteral("Export");
 const QString ZuletztGeoeffnetKey = QStringLiteral("ZuletztGeoeffnet");
 
-using Feld = std::variant<int TEinstellungen::*, bool TEinstellungen::*, QString TEinstellungen::*>;
+// Where a stored value lives: a member of the settings, of their export choice or of its batch
+// settings, one field flag of the export choice, or one of the three Vormonat flags.
+using Feld = std::variant<int TEinstellungswerte::*, bool TEinstellungswerte::*, QString TEinstellungswerte::*,
+                          int TExportauswahl::*, QString TExportauswahl::*, int TBuchungsstapel::*,
+                          bool TBuchungsstapel::*, TExportfeld, TVormonat>;
 
 struct Wert
 {
@@ -24,55 +28,89 @@ struct Wert
 
 // The table that reading and writing both walk; defaults are the member initialisers.
 const Wert Tabelle[] = {
-    {Position, "FensterMainVonLinks", &TEinstellungen::FensterMainVonLinks},
-    {Position, "FensterMainVonOben", &TEinstellungen::FensterMainVonOben},
-    {Position, "FensterMainHoehe", &TEinstellungen::FensterMainHoehe},
-    {Position, "FensterKonteninfoVonLinks", &TEinstellungen::FensterKonteninfoVonLinks},
-    {Position, "FensterKonteninfoVonOben", &TEinstellungen::FensterKonteninfoVonOben},
-    {Position, "FensterKonteninfoHoehe", &TEinstellungen::FensterKonteninfoHoehe},
-    {Position, "FensterProtokollVonLinks", &TEinstellungen::FensterProtokollVonLinks},
-    {Position, "FensterProtokollVonOben", &TEinstellungen::FensterProtokollVonOben},
-    {Position, "FensterProtokollHoehe", &TEinstellungen::FensterProtokollHoehe},
-    {Position, "FensterTextauswahlVonLinks", &TEinstellungen::FensterTextauswahlVonLinks},
-    {Position, "FensterTextauswahlVonOben", &TEinstellungen::FensterTextauswahlVonOben},
-    {Optionen, "Tagesbestand", &TEinstellungen::Tagesbestand},
-    {Optionen, "Druckdatum", &TEinstellungen::Druckdatum},
-    {Optionen, "DruckdatumKontenInfo", &TEinstellungen::DruckdatumKontenInfo},
-    {Optionen, "MitKomma", &TEinstellungen::MitKomma},
-    {Optionen, "ZeilenFarbig", &TEinstellungen::ZeilenFarbig},
-    {Optionen, "ZuletztOffen", &TEinstellungen::ZuletztOffen},
-    {Optionen, "LetzteLaden", &TEinstellungen::LetzteLaden},
-    {Optionen, "ZuletztGeoeffnetLoeschen", &TEinstellungen::ZuletztGeoeffnetLoeschen},
-    {Optionen, "StartOrdner", &TEinstellungen::StartOrdner},
-    {Optionen, "ExportOrdner", &TEinstellungen::ExportOrdner},
-    {Optionen, "VormonatAblehnen", &TEinstellungen::VormonatAblehnen},
-    {Optionen, "VormonatWarnen", &TEinstellungen::VormonatWarnen},
-    {Optionen, "VormonatZulassen", &TEinstellungen::VormonatZulassen},
-    {Optionen, "KontoKassendifferenz", &TEinstellungen::KontoKassendifferenz},
-    {Optionen, "TasteTageseinnahmen", &TEinstellungen::TasteTageseinnahmen},
-    {Optionen, "KassensturzGezaehltVon", &TEinstellungen::KassensturzGezaehltVon},
-    {Optionen, "KassensturzGeprueftVon", &TEinstellungen::KassensturzGeprueftVon},
-    {Export, "ExpBuchungsnummer", &TEinstellungen::ExpBuchungsnummer},
-    {Export, "ExpDatum", &TEinstellungen::ExpDatum},
-    {Export, "ExpBuchungsschluessel", &TEinstellungen::ExpBuchungsschluessel},
-    {Export, "ExpSollKonto", &TEinstellungen::ExpSollKonto},
-    {Export, "ExpHabenKonto", &TEinstellungen::ExpHabenKonto},
-    {Export, "ExpSollHaben", &TEinstellungen::ExpSollHaben},
-    {Export, "ExpBetrag", &TEinstellungen::ExpBetrag},
-    {Export, "ExpWaehrung", &TEinstellungen::ExpWaehrung},
-    {Export, "ExpText", &TEinstellungen::ExpText},
-    {Export, "ExpFormat", &TEinstellungen::ExpFormat},
-    {Export, "ExpDatTyp", &TEinstellungen::ExpDatTyp},
-    {Export, "ExpDatevBerater", &TEinstellungen::ExpDatevBerater},
-    {Export, "ExpDatevMandant", &TEinstellungen::ExpDatevMandant},
-    {Export, "ExpDatevKontenlaenge", &TEinstellungen::ExpDatevKontenlaenge},
-    {Export, "ExpDatevKontenrahmen", &TEinstellungen::ExpDatevKontenrahmen},
-    {Export, "ExpDatevFestschreibung", &TEinstellungen::ExpDatevFestschreibung},
+    {Position, "FensterMainVonLinks", &TEinstellungswerte::FensterMainVonLinks},
+    {Position, "FensterMainVonOben", &TEinstellungswerte::FensterMainVonOben},
+    {Position, "FensterMainHoehe", &TEinstellungswerte::FensterMainHoehe},
+    {Position, "FensterKonteninfoVonLinks", &TEinstellungswerte::FensterKonteninfoVonLinks},
+    {Position, "FensterKonteninfoVonOben", &TEinstellungswerte::FensterKonteninfoVonOben},
+    {Position, "FensterKonteninfoHoehe", &TEinstellungswerte::FensterKonteninfoHoehe},
+    {Position, "FensterProtokollVonLinks", &TEinstellungswerte::FensterProtokollVonLinks},
+    {Position, "FensterProtokollVonOben", &TEinstellungswerte::FensterProtokollVonOben},
+    {Position, "FensterProtokollHoehe", &TEinstellungswerte::FensterProtokollHoehe},
+    {Position, "FensterTextauswahlVonLinks", &TEinstellungswerte::FensterTextauswahlVonLinks},
+    {Position, "FensterTextauswahlVonOben", &TEinstellungswerte::FensterTextauswahlVonOben},
+    {Optionen, "Tagesbestand", &TEinstellungswerte::Tagesbestand},
+    {Optionen, "Druckdatum", &TEinstellungswerte::Druckdatum},
+    {Optionen, "DruckdatumKontenInfo", &TEinstellungswerte::DruckdatumKontenInfo},
+    {Optionen, "MitKomma", &TEinstellungswerte::MitKomma},
+    {Optionen, "ZeilenFarbig", &TEinstellungswerte::ZeilenFarbig},
+    {Optionen, "ZuletztOffen", &TEinstellungswerte::ZuletztOffen},
+    {Optionen, "LetzteLaden", &TEinstellungswerte::LetzteLaden},
+    {Optionen, "ZuletztGeoeffnetLoeschen", &TEinstellungswerte::ZuletztGeoeffnetLoeschen},
+    {Optionen, "StartOrdner", &TEinstellungswerte::StartOrdner},
+    {Optionen, "ExportOrdner", &TEinstellungswerte::ExportOrdner},
+    {Optionen, "VormonatAblehnen", TVormonat::Ablehnen},
+    {Optionen, "VormonatWarnen", TVormonat::Warnen},
+    {Optionen, "VormonatZulassen", TVormonat::Zulassen},
+    {Optionen, "KontoKassendifferenz", &TEinstellungswerte::KontoKassendifferenz},
+    {Optionen, "TasteTageseinnahmen", &TEinstellungswerte::TasteTageseinnahmen},
+    {Optionen, "KassensturzGezaehltVon", &TEinstellungswerte::KassensturzGezaehltVon},
+    {Optionen, "KassensturzGeprueftVon", &TEinstellungswerte::KassensturzGeprueftVon},
+    {Export, "ExpBuchungsnummer", ExBuchungsnummer},
+    {Export, "ExpDatum", ExDatum},
+    {Export, "ExpBuchungsschluessel", ExBuchungsschluessel},
+    {Export, "ExpSollKonto", ExSollKonto},
+    {Export, "ExpHabenKonto", ExHabenKonto},
+    {Export, "ExpSollHaben", ExSollHaben},
+    {Export, "ExpBetrag", ExBetrag},
+    {Export, "ExpWaehrung", ExWaehrung},
+    {Export, "ExpText", ExText},
+    {Export, "ExpFormat", &TExportauswahl::Format},
+    {Export, "ExpDatTyp", &TExportauswahl::DatTyp},
+    {Export, "ExpDatevBerater", &TBuchungsstapel::Berater},
+    {Export, "ExpDatevMandant", &TBuchungsstapel::Mandant},
+    {Export, "ExpDatevKontenlaenge", &TBuchungsstapel::Kontenlaenge},
+    {Export, "ExpDatevKontenrahmen", &TBuchungsstapel::Kontenrahmen},
+    {Export, "ExpDatevFestschreibung", &TBuchungsstapel::Festschreiben},
 };
 
 QString zuletztName(int i)
 {
     return ZuletztGeoeffnetKey + QString::number(i);
+}
+
+// The value a table entry names, in the settings e (const for writing).
+template<typename E, typename T>
+auto &ort(E &e, T TEinstellungswerte::*feld)
+{
+    return e.*feld;
+}
+template<typename E, typename T>
+auto &ort(E &e, T TExportauswahl::*feld)
+{
+    return e.Export.*feld;
+}
+template<typename E, typename T>
+auto &ort(E &e, T TBuchungsstapel::*feld)
+{
+    return e.Export.Stapel.*feld;
+}
+template<typename E>
+auto &ort(E &e, TExportfeld feld)
+{
+    return e.Export.Felder[feld];
+}
+
+// The choice the three stored flags make. Only one is set when the program wrote them; of a
+// store edited by hand the first of Zulassen, Warnen and Ablehnen that is set counts, and none
+// set allows the bookings.
+TVormonat Vormonatswahl(const std::array<bool, 3> &flaggen)
+{
+    for (TVormonat wahl : {TVormonat::Zulassen, TVormonat::Warnen, TVormonat::Ablehnen}) {
+        if (flaggen[std::size_t(wahl)])
+            return wahl;
+    }
+    return TVormonat::Zulassen;
 }
 
 template<typename T>
@@ -94,6 +132,24 @@ QVariant lese(QSettings &store, const QString &key, const QString &name)
 }
 
 } // namespace
+
+TEinstellungen::TEinstellungen(QObject *parent) : QObject(parent) {}
+
+void TEinstellungen::Setze(const TEinstellungswerte &werte)
+{
+    const TEinstellungswerte vorher = *this;
+    TEinstellungswerte::operator=(werte);
+    if (MitKomma != vorher.MitKomma)
+        emit MitKommaGeaendert(MitKomma);
+    if (ZeilenFarbig != vorher.ZeilenFarbig)
+        emit ZeilenFarbigGeaendert(ZeilenFarbig);
+}
+
+TEinstellungen &TEinstellungen::operator=(const TEinstellungswerte &werte)
+{
+    Setze(werte);
+    return *this;
+}
 
 void ZuletztGeoeffnetNachOben(std::array<QString, AnzahlZuletztGeoeffnet> &liste, const QString &pfad)
 {
@@ -142,40 +198,50 @@ bool SchreibeRegBool(QSettings &store, const QString &key, const QString &name, 
     return schreibe(store, key, name, wert ? 1 : 0);
 }
 
-TEinstellungen LeseEinstellungen(QSettings &store)
+TEinstellungswerte LeseEinstellungen(QSettings &store)
 {
-    TEinstellungen werte;
+    TEinstellungswerte werte;
+    std::array<bool, 3> vormonat{};
     for (const Wert &w : Tabelle) {
         const QString name = QString::fromLatin1(w.name);
         std::visit([&](auto feld) {
-            auto &ziel = werte.*feld;
-            using T = std::decay_t<decltype(ziel)>;
-            if constexpr (std::is_same_v<T, int>)
-                ziel = LeseRegInteger(store, w.key, name, ziel);
-            else if constexpr (std::is_same_v<T, bool>)
-                ziel = LeseRegBool(store, w.key, name, ziel);
-            else
-                ziel = LeseRegString(store, w.key, name, ziel);
+            if constexpr (std::is_same_v<decltype(feld), TVormonat>) {
+                vormonat[std::size_t(feld)] = LeseRegBool(store, w.key, name, werte.Vormonat == feld);
+            } else {
+                auto &ziel = ort(werte, feld);
+                using T = std::decay_t<decltype(ziel)>;
+                if constexpr (std::is_same_v<T, int>)
+                    ziel = LeseRegInteger(store, w.key, name, ziel);
+                else if constexpr (std::is_same_v<T, bool>)
+                    ziel = LeseRegBool(store, w.key, name, ziel);
+                else
+                    ziel = LeseRegString(store, w.key, name, ziel);
+            }
         }, w.feld);
     }
+    werte.Vormonat = Vormonatswahl(vormonat);
     for (int i = 0; i < AnzahlZuletztGeoeffnet; ++i)
         werte.ZuletztGeoeffnet[i] = LeseRegString(store, ZuletztGeoeffnetKey, zuletztName(i), QString());
     return werte;
 }
 
-void SchreibeEinstellungen(QSettings &store, const TEinstellungen &werte)
+void SchreibeEinstellungen(QSettings &store, const TEinstellungswerte &werte)
 {
     for (const Wert &w : Tabelle) {
         const QString name = QString::fromLatin1(w.name);
         std::visit([&](auto feld) {
-            const auto &quelle = werte.*feld;
-            using T = std::decay_t<decltype(quelle)>;
-            if constexpr (std::is_same_v<T, int>)
-                SchreibeRegInteger(store, w.key, name, quelle);
-            else if constexpr (std::is_same_v<T, bool>)
-                SchreibeRegBool(store, w.key, name, quelle);
-            else
-                SchreibeRegString(store, w.key, name, quelle);
+            if constexpr (std::is_same_v<decltype(feld), TVormonat>) {
+                SchreibeRegBool(store, w.key, name, werte.Vormonat == feld);
+            } else {
+                const auto &quelle = ort(werte, feld);
+                using T = std::decay_t<decltype(quelle)>;
+                if constexpr (std::is_same_v<T, int>)
+                    SchreibeRegInteger(store, w.key, name, quelle);
+                else if constexpr (std::is_same_v<T, bool>)
+                    SchreibeRegBool(store, w.key, name, quelle);
+                else
+                    SchreibeRegString(store, w.key, name, quelle);
+            }
         }, w.feld);
     }
     for (int i = 0; i < AnzahlZuletztGeoeffnet; ++i)

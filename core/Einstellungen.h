@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The program settings: one variable per stored value, read once at start and written once at exit.
-// Stored with QSettings under organization "Velt", application "Qorvik", one group per key.
+// The program settings: read once at start and written once at exit, with QSettings under
+// organization "Velt", application "Qorvik", one group per key. While the program runs they tell
+// the windows that follow them when they change.
 
+#include "core/Buchungsregeln.h"
+#include "core/Export.h"
+
+#include <QObject>
 #include <QSettings>
 #include <QString>
 
@@ -12,7 +17,8 @@ namespace Kern {
 
 constexpr int AnzahlZuletztGeoeffnet = 10;
 
-struct TEinstellungen
+// The values of the settings, as the store holds them.
+struct TEinstellungswerte
 {
     // Position
     int FensterMainVonLinks = 40;
@@ -37,35 +43,39 @@ struct TEinstellungen
     bool ZuletztGeoeffnetLoeschen = false;
     QString StartOrdner;
     QString ExportOrdner;
-    bool VormonatAblehnen = false;
-    bool VormonatWarnen = true;
-    bool VormonatZulassen = false;
+    // Stored as the three flags VormonatAblehnen, VormonatWarnen and VormonatZulassen.
+    TVormonat Vormonat = TVormonat::Warnen;
     // The cash count: the account of a booked difference, the key (1 to 24) whose account and text
     // the day's takings get, and the two names on the count's record.
     QString KontoKassendifferenz;
     int TasteTageseinnahmen = 1;
     QString KassensturzGezaehltVon;
     QString KassensturzGeprueftVon;
-    // Export
-    bool ExpBuchungsnummer = true;
-    bool ExpDatum = true;
-    bool ExpBuchungsschluessel = true;
-    bool ExpSollKonto = true;
-    bool ExpHabenKonto = true;
-    bool ExpSollHaben = true;
-    bool ExpBetrag = true;
-    bool ExpWaehrung = true;
-    bool ExpText = true;
-    int ExpFormat = 0;
-    QString ExpDatTyp = QStringLiteral(".txt");
-    // the DATEV-Buchungsstapel; 0 is no number yet
-    int ExpDatevBerater = 0;
-    int ExpDatevMandant = 0;
-    int ExpDatevKontenlaenge = 4;
-    int ExpDatevKontenrahmen = 3; // 3 SKR03, 4 SKR04
-    bool ExpDatevFestschreibung = false;
+    // Export: the layout, the user's fields and file type (stored as the nine flags ExpBuchungsnummer
+    // to ExpText, ExpFormat and ExpDatTyp) and the DATEV-Buchungsstapel's settings (ExpDatev...;
+    // 0 is no number yet). The range of months is not kept.
+    TExportauswahl Export;
     // ZuletztGeoeffnet: full paths, most recent first
     std::array<QString, AnzahlZuletztGeoeffnet> ZuletztGeoeffnet;
+};
+
+// The settings of the running program. What windows show by (the amount masks, the row colours)
+// is set through Setze, which announces it; values nobody follows (window places, recent files,
+// the dialogs' own options) are written directly.
+class TEinstellungen : public QObject, public TEinstellungswerte
+{
+    Q_OBJECT
+public:
+    explicit TEinstellungen(QObject *parent = nullptr);
+
+    // Takes over every value and announces those that changed.
+    void Setze(const TEinstellungswerte &werte);
+    // The same, as reading the store at start does.
+    TEinstellungen &operator=(const TEinstellungswerte &werte);
+
+signals:
+    void MitKommaGeaendert(bool mitKomma);
+    void ZeilenFarbigGeaendert(bool zeilenFarbig);
 };
 
 // Puts a path at the top of the recent files: an entry that is there already (the same text,
@@ -81,9 +91,9 @@ bool SchreibeRegInteger(QSettings &store, const QString &key, const QString &nam
 bool SchreibeRegBool(QSettings &store, const QString &key, const QString &name, bool wert);
 
 // Reads every value, in the order of the table, with its default when absent.
-TEinstellungen LeseEinstellungen(QSettings &store);
+TEinstellungswerte LeseEinstellungen(QSettings &store);
 // Writes every value in the order of the table; the recent files as empty texts when
 // ZuletztGeoeffnetLoeschen is set.
-void SchreibeEinstellungen(QSettings &store, const TEinstellungen &werte);
+void SchreibeEinstellungen(QSettings &store, const TEinstellungswerte &werte);
 
 } // namespace Kern

@@ -128,11 +128,17 @@ QWidget *TfrmQorEinstell::erstelleProgrammeinstellungen()
     rbVormonatAblehnen = radioButton("rbVormonatAblehnen", QStringLiteral("ablehnen"));
     rbVormonatWarnen = radioButton("rbVormonatWarnen", QStringLiteral("warnen"));
     rbVormonatZulassen = radioButton("rbVormonatZulassen", QStringLiteral("zulassen"));
-    auto *gruppe = new QButtonGroup(seite);
+    // One choice of three; a button's id is its TVormonat.
+    m_vormonat = new QButtonGroup(seite);
     auto *radios = new QVBoxLayout;
     radios->setContentsMargins(16, 0, 0, 0);
-    for (QRadioButton *rb : {rbVormonatAblehnen, rbVormonatWarnen, rbVormonatZulassen}) {
-        gruppe->addButton(rb);
+    const std::pair<QRadioButton *, TVormonat> knoepfe[] = {
+        {rbVormonatAblehnen, TVormonat::Ablehnen},
+        {rbVormonatWarnen, TVormonat::Warnen},
+        {rbVormonatZulassen, TVormonat::Zulassen},
+    };
+    for (const auto &[rb, wahl] : knoepfe) {
+        m_vormonat->addButton(rb, int(wahl));
         radios->addWidget(rb);
     }
     layout->addWidget(lblVormonatsbuchungen);
@@ -214,9 +220,7 @@ void TfrmQorEinstell::FormShow()
     cbLetzteLaden->setChecked(m_einstellungen.LetzteLaden);
     const TKassenbuch &buch = m_dokument.Buch();
     cbMinuswarnung->setChecked(buch.Minuswarnung);
-    rbVormonatAblehnen->setChecked(m_einstellungen.VormonatAblehnen);
-    rbVormonatWarnen->setChecked(m_einstellungen.VormonatWarnen);
-    rbVormonatZulassen->setChecked(m_einstellungen.VormonatZulassen);
+    m_vormonat->button(int(m_einstellungen.Vormonat))->setChecked(true);
     cbZuletztGeoeffnetLoeschen->setChecked(m_einstellungen.ZuletztGeoeffnetLoeschen);
     // While a balance is negative the warning cannot be switched on, nor its state changed.
     cbMinuswarnung->setEnabled(!MinusBestandVorhanden(buch));
@@ -233,19 +237,21 @@ void TfrmQorEinstell::FormShow()
 
 void TfrmQorEinstell::btnOkClick()
 {
-    m_einstellungen.MitKomma = cbMitKomma->isChecked();
-    m_einstellungen.ZeilenFarbig = cbZeilenFarbig->isChecked();
-    m_einstellungen.LetzteLaden = cbLetzteLaden->isChecked();
+    TEinstellungswerte neu = m_einstellungen;
+    neu.MitKomma = cbMitKomma->isChecked();
+    neu.ZeilenFarbig = cbZeilenFarbig->isChecked();
+    neu.LetzteLaden = cbLetzteLaden->isChecked();
     m_dokument.SetzeMinuswarnung(cbMinuswarnung->isChecked());
-    m_einstellungen.ZuletztGeoeffnetLoeschen = cbZuletztGeoeffnetLoeschen->isChecked();
-    m_einstellungen.VormonatAblehnen = rbVormonatAblehnen->isChecked();
-    m_einstellungen.VormonatWarnen = rbVormonatWarnen->isChecked();
-    m_einstellungen.VormonatZulassen = rbVormonatZulassen->isChecked();
-    m_einstellungen.KontoKassendifferenz = numKontoKassendifferenz->text();
-    m_einstellungen.TasteTageseinnahmen = cobTasteTageseinnahmen->currentIndex() + 1;
+    neu.ZuletztGeoeffnetLoeschen = cbZuletztGeoeffnetLoeschen->isChecked();
+    if (m_vormonat->checkedId() >= 0)
+        neu.Vormonat = TVormonat(m_vormonat->checkedId());
+    neu.KontoKassendifferenz = numKontoKassendifferenz->text();
+    neu.TasteTageseinnahmen = cobTasteTageseinnahmen->currentIndex() + 1;
 
     pruefeStartOrdner();
-    m_einstellungen.StartOrdner = direditStartOrdner->text();
+    neu.StartOrdner = direditStartOrdner->text();
+    // The windows that show by a setting follow it from here.
+    m_einstellungen.Setze(neu);
 
     // The book's values: each one that differs from its field is taken over. An emptied
     // numbering field keeps the numbering start as it is.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings dialog: program settings on the first page, the open book's file settings on the
-// second. It changes values in memory only, the book's through its document; after Ok the main
-// window applies what steers its own fields (the amount masks).
+// second. It changes values in memory only, the book's through its document; the windows that
+// show by a program setting follow the settings themselves.
 
 #include <QDialog>
 #include <QString>
@@ -11,6 +11,7 @@ class Dateidialogdienst;
 class Hilfedienst;
 class Meldungsdienst;
 class QAction;
+class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -25,7 +26,7 @@ class TDecimalNumberEdit;
 class TEingabefeld;
 class TNumberEdit;
 namespace Kern {
-struct TEinstellungen;
+class TEinstellungen;
 }
 namespace Kern {
 class KassenbuchDokument;
@@ -82,6 +83,7 @@ private:
     void pruefeStartOrdner();
 
     Kern::TEinstellungen &m_einstellungen;
+    QButtonGroup *m_vormonat; // the three rbVormonat buttons
     Kern::KassenbuchDokument &m_dokument;
     Meldungsdienst &m_meldungen;
     Dateidialogdienst &m_dateidialoge;

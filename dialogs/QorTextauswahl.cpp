@@ -182,7 +182,7 @@ void TfrmQorTextauswahl::Platziere(const QWidget *hauptfenster)
     const QRect flaeche = bildschirm ? bildschirm->availableGeometry() : QRect(gespeichert, size());
     // A window the user never moved (the default place) stands beside the main window, where it
     // hides no booking; the settings keep the default until it is dragged.
-    const Kern::TEinstellungen vorgabe;
+    const Kern::TEinstellungswerte vorgabe;
     if (hauptfenster
         && gespeichert == QPoint(vorgabe.FensterTextauswahlVonLinks, vorgabe.FensterTextauswahlVonOben)) {
         move(Kern::FensterDaneben(hauptfenster->frameGeometry(), size(), flaeche));

@@ -18,7 +18,7 @@ class QFrame;
 class QLabel;
 class QToolButton;
 namespace Kern {
-struct TEinstellungen;
+class TEinstellungen;
 }
 
 class TfrmQorTextauswahl : public QWidget

@@ -14,10 +14,7 @@ TBuchungsablauf::TBuchungsablauf(KassenbuchDokument &dokument, Meldungsdienst &m
 
 TBuchungsausgang TBuchungsablauf::Buche(int t, bool ersetzen, const TEingabe &eingabe, qint64 storniert)
 {
-    const TVormonat vormonat = m_einstellungen.VormonatZulassen ? TVormonat::Zulassen
-                               : m_einstellungen.VormonatWarnen ? TVormonat::Warnen
-                               : m_einstellungen.VormonatAblehnen ? TVormonat::Ablehnen
-                                                                  : TVormonat::Zulassen;
+    const TVormonat vormonat = m_einstellungen.Vormonat;
     TBuchungspruefung pruefung = m_dokument.Buche(t, ersetzen, eingabe, vormonat, false, storniert);
     // A refused booking changes nothing; the fields keep what was typed. The earlier-month
     // question lets it go on with Ja.

@@ -4,6 +4,7 @@
 #include "controls/DecimalNumberEdit.h"
 #include "controls/Eingabetasten.h"
 #include "controls/NumberEdit.h"
+#include "core/Einstellungen.h"
 #include "core/KassenbuchDokument.h"
 #include "mainwindow/JournalAnsicht.h"
 
@@ -70,6 +71,14 @@ TEingabezeile::TEingabezeile(const KassenbuchDokument &dokument, TJournalAnsicht
         if (BearbeitenModus() && zeile != m_bearbeitet)
             BeendeBearbeiten();
     });
+}
+
+TEingabezeile::TEingabezeile(const KassenbuchDokument &dokument, TJournalAnsicht &journal,
+                             const TEinstellungen &einstellungen, QWidget *parent)
+    : TEingabezeile(dokument, journal, parent)
+{
+    SetzeBetragsmasken(einstellungen.MitKomma);
+    connect(&einstellungen, &TEinstellungen::MitKommaGeaendert, this, &TEingabezeile::SetzeBetragsmasken);
 }
 
 void TEingabezeile::erstelleFelder()

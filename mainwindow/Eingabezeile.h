@@ -16,13 +16,18 @@ class TJournalAnsicht;
 class TNumberEdit;
 namespace Kern {
 class KassenbuchDokument;
+class TEinstellungen;
 }
 
 class TEingabezeile : public QFrame
 {
     Q_OBJECT
 public:
+    // Its amount masks stay as SetzeBetragsmasken leaves them.
     TEingabezeile(const Kern::KassenbuchDokument &dokument, TJournalAnsicht &journal, QWidget *parent = nullptr);
+    // Its amount masks follow the settings' MitKomma.
+    TEingabezeile(const Kern::KassenbuchDokument &dokument, TJournalAnsicht &journal,
+                  const Kern::TEinstellungen &einstellungen, QWidget *parent = nullptr);
 
     QWidget *ErstesFeld() const;
 

@@ -61,6 +61,7 @@ JournalModel::JournalModel(const KassenbuchDokument &dokument, const TEinstellun
     });
     connect(&dokument, &KassenbuchDokument::BuchErsetzt, this, [this] { endResetModel(); });
     connect(&dokument, &KassenbuchDokument::ZeilenGeaendert, this, &JournalModel::zeilenGeaendert);
+    connect(&einstellungen, &TEinstellungen::ZeilenFarbigGeaendert, this, &JournalModel::darstellungGeaendert);
 }
 
 int JournalModel::Spaltenbreite(Column spalte)

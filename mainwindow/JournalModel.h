@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The journal as a table: the bookings of the open book plus the trailing empty row that stands
-// for the entry row. The model answers from the book and follows the document's announcements, so
-// only the touched rows are redrawn.
+// for the entry row. The model answers from the book and follows the announcements of the
+// document (so only the touched rows are redrawn) and of the settings (the row colours).
 
 #include "core/Betrag.h"
 #include "core/KassenbuchDokument.h"
@@ -11,7 +11,7 @@
 #include <QIcon>
 
 namespace Kern {
-struct TEinstellungen;
+class TEinstellungen;
 }
 
 class JournalModel : public QAbstractTableModel

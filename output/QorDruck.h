@@ -21,7 +21,7 @@ class QSpinBox;
 class QToolButton;
 namespace Kern {
 class KassenbuchDokument;
-struct TEinstellungen;
+class TEinstellungen;
 }
 
 class TfrmQorDruck : public QDialog

@@ -225,12 +225,13 @@ void TfrmQorExport::FormActivate()
     const QString gespeichert = m_einstellungen.ExportOrdner;
     direditExport->setText(QDir::toNativeSeparators(MitSchraegstrich(
         !gespeichert.isEmpty() && QFileInfo(gespeichert).isDir() ? gespeichert : buch.Ordner)));
-    edBeraternummer->setText(Nummerntext(m_einstellungen.ExpDatevBerater));
-    edMandantennummer->setText(Nummerntext(m_einstellungen.ExpDatevMandant));
-    seSachkontenlaenge->setValue(m_einstellungen.ExpDatevKontenlaenge);
-    cobKontenrahmen->setCurrentIndex(m_einstellungen.ExpDatevKontenrahmen == 4 ? 1 : 0);
-    cbFestschreiben->setChecked(m_einstellungen.ExpDatevFestschreibung);
-    const int format = std::clamp(m_einstellungen.ExpFormat, 0, int(ExpBuchungsstapel));
+    const TExportauswahl &wahl = m_einstellungen.Export;
+    edBeraternummer->setText(Nummerntext(wahl.Stapel.Berater));
+    edMandantennummer->setText(Nummerntext(wahl.Stapel.Mandant));
+    seSachkontenlaenge->setValue(wahl.Stapel.Kontenlaenge);
+    cobKontenrahmen->setCurrentIndex(wahl.Stapel.Kontenrahmen == 4 ? 1 : 0);
+    cbFestschreiben->setChecked(wahl.Stapel.Festschreiben);
+    const int format = std::clamp(wahl.Format, 0, int(ExpBuchungsstapel));
     cobExFormat->setCurrentIndex(format);
     SetExpFormat(format);
     seVon->setFocus();
@@ -240,17 +241,13 @@ void TfrmQorExport::SetExpFormat(int format)
 {
     const auto boxen = felder();
     // User-defined brings back the stored choice; the fixed layouts show their own.
-    const QString typ = Formattyp(format, m_einstellungen.ExpDatTyp);
+    const TExportauswahl &gespeichert = m_einstellungen.Export;
+    const QString typ = Formattyp(format, gespeichert.DatTyp);
     if (typ == QLatin1String(".txt"))
         rbTxt->setChecked(true);
     else if (typ == QLatin1String(".csv"))
         rbCsv->setChecked(true);
-    const TExportfelder gespeichert = {m_einstellungen.ExpBuchungsnummer, m_einstellungen.ExpDatum,
-                                       m_einstellungen.ExpBuchungsschluessel, m_einstellungen.ExpSollKonto,
-                                       m_einstellungen.ExpHabenKonto, m_einstellungen.ExpSollHaben,
-                                       m_einstellungen.ExpBetrag, m_einstellungen.ExpWaehrung,
-                                       m_einstellungen.ExpText};
-    const TExportfelder gezeigt = Formatfelder(format, gespeichert);
+    const TExportfelder gezeigt = Formatfelder(format, gespeichert.Felder);
     for (int i = 0; i < AnzahlExportfelder; ++i)
         boxen[i]->setChecked(gezeigt[i]);
     const bool frei = format == ExpBenutzerdefiniert;
@@ -319,13 +316,10 @@ void TfrmQorExport::btnExportierenClick()
     if (!vermerkt.Ok)
         m_meldungen.zeige(Warnmeldung(QStringLiteral("Exportieren"), vermerkt.Meldung));
     m_festschreibenBis = stapel && auswahl.Stapel.Festschreiben ? auswahl.Bis : 0;
-    m_einstellungen.ExpFormat = auswahl.Format;
+    TExportauswahl &gespeichert = m_einstellungen.Export;
+    gespeichert.Format = auswahl.Format;
     if (stapel) {
-        m_einstellungen.ExpDatevBerater = auswahl.Stapel.Berater;
-        m_einstellungen.ExpDatevMandant = auswahl.Stapel.Mandant;
-        m_einstellungen.ExpDatevKontenlaenge = auswahl.Stapel.Kontenlaenge;
-        m_einstellungen.ExpDatevKontenrahmen = auswahl.Stapel.Kontenrahmen;
-        m_einstellungen.ExpDatevFestschreibung = auswahl.Stapel.Festschreiben;
+        gespeichert.Stapel = auswahl.Stapel;
         const QString hinweis = StapelhinweisText(Stapelhinweise(buch, auswahl.Von, auswahl.Bis));
         if (!hinweis.isEmpty())
             m_meldungen.zeige({QStringLiteral("Exportieren"), QStringLiteral("Achtung"), QMessageBox::Information,
@@ -333,14 +327,8 @@ void TfrmQorExport::btnExportierenClick()
     }
     // The fixed layouts leave the stored user selection alone.
     if (auswahl.Format == ExpBenutzerdefiniert) {
-        m_einstellungen.ExpDatTyp = auswahl.DatTyp;
-        bool *gespeichert[] = {&m_einstellungen.ExpBuchungsnummer, &m_einstellungen.ExpDatum,
-                               &m_einstellungen.ExpBuchungsschluessel, &m_einstellungen.ExpSollKonto,
-                               &m_einstellungen.ExpHabenKonto, &m_einstellungen.ExpSollHaben,
-                               &m_einstellungen.ExpBetrag, &m_einstellungen.ExpWaehrung,
-                               &m_einstellungen.ExpText};
-        for (int i = 0; i < AnzahlExportfelder; ++i)
-            *gespeichert[i] = auswahl.Felder[i];
+        gespeichert.DatTyp = auswahl.DatTyp;
+        gespeichert.Felder = auswahl.Felder;
     }
     accept();
 }

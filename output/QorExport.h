@@ -25,7 +25,7 @@ class QSpinBox;
 class QToolButton;
 namespace Kern {
 class KassenbuchDokument;
-struct TEinstellungen;
+class TEinstellungen;
 }
 
 class TfrmQorExport : public QDialog

@@ -24,7 +24,7 @@ class TEingabefeld;
 class TNumberEdit;
 namespace Kern {
 class KassenbuchDokument;
-struct TEinstellungen;
+class TEinstellungen;
 }
 
 class TfrmQorKassensturz : public QDialog

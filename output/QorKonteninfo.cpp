@@ -58,6 +58,10 @@ public:
     KontoinfoModell(const TEinstellungen &einstellungen, QObject *eltern)
         : QAbstractTableModel(eltern), m_einstellungen(einstellungen), m_format(BetragMuster)
     {
+        connect(&einstellungen, &TEinstellungen::ZeilenFarbigGeaendert, this, [this] {
+            if (!m_zeilen.isEmpty())
+                emit dataChanged(index(0, 0), index(rowCount() - 1, Spalten - 1), {Qt::BackgroundRole});
+        });
     }
 
     void Setze(QVector<TAusgabezeile> zeilen)
@@ -314,7 +318,7 @@ void TfrmQorKonteninfo::FormShow()
     // booking; a stored place off every screen (another display, damaged settings) is brought
     // onto one.
     const QPoint ort(m_einstellungen.FensterKonteninfoVonLinks, m_einstellungen.FensterKonteninfoVonOben);
-    const TEinstellungen vorgabe;
+    const TEinstellungswerte vorgabe;
     const QWidget *haupt = parentWidget();
     const bool nieVerschoben =
         haupt && ort == QPoint(vorgabe.FensterKonteninfoVonLinks, vorgabe.FensterKonteninfoVonOben);

@@ -28,7 +28,7 @@ class QToolButton;
 struct TKontodruck;
 namespace Kern {
 class KassenbuchDokument;
-struct TEinstellungen;
+class TEinstellungen;
 }
 
 class TfrmQorKonteninfo : public QDialog

@@ -23,7 +23,7 @@ class QSpinBox;
 class QTableView;
 class QToolButton;
 namespace Kern {
-struct TEinstellungen;
+class TEinstellungen;
 }
 
 class TfrmQorProtokoll : public QDialog

@@ -128,8 +128,7 @@ void TestQorEinstell::fuellen()
     f.einstellungen.ZeilenFarbig = false;
     f.einstellungen.LetzteLaden = false;
     f.einstellungen.ZuletztGeoeffnetLoeschen = true;
-    f.einstellungen.VormonatWarnen = false;
-    f.einstellungen.VormonatZulassen = true;
+    f.einstellungen.Vormonat = TVormonat::Zulassen;
     f.einstellungen.StartOrdner = QStringLiteral("/tmp");
     f.setze({QStringLiteral("EUR"), QStringLiteral("1000"), QStringLiteral("Kassenabrechnung"), 100});
     QVERIFY(f.zeige());
@@ -258,9 +257,7 @@ void TestQorEinstell::programmeinstellungen()
     QVERIFY(!f.einstellungen.ZeilenFarbig);
     QVERIFY(!f.einstellungen.LetzteLaden);
     QVERIFY(f.einstellungen.ZuletztGeoeffnetLoeschen);
-    QVERIFY(f.einstellungen.VormonatAblehnen);
-    QVERIFY(!f.einstellungen.VormonatWarnen);
-    QVERIFY(!f.einstellungen.VormonatZulassen);
+    QCOMPARE(f.einstellungen.Vormonat, TVormonat::Ablehnen);
     // Program settings belong to the program, not to the book.
     QVERIFY(!f.buch().Geaendert);
 }
@@ -445,8 +442,7 @@ void TestQorEinstell::abbrechen()
     QVERIFY(f.meldungen.Meldungen.isEmpty());
     QCOMPARE(f.einstellungen.StartOrdner, QString());
     QVERIFY(f.einstellungen.MitKomma);
-    QVERIFY(f.einstellungen.VormonatWarnen);
-    QVERIFY(!f.einstellungen.VormonatZulassen);
+    QCOMPARE(f.einstellungen.Vormonat, TVormonat::Warnen);
     QVERIFY(f.buch().Minuswarnung);
     QCOMPARE(f.buch().Waehrung, QStringLiteral("EUR"));
     QCOMPARE(f.buch().Nummerierung, 1);

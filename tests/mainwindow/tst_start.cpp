@@ -15,7 +15,7 @@ using namespace Kern;
 namespace {
 
 // Every stored value of a settings set, as its store would hold it.
-QMap<QString, QString> gespeichert(const TEinstellungen &werte, const QString &datei)
+QMap<QString, QString> gespeichert(const TEinstellungswerte &werte, const QString &datei)
 {
     QSettings store(datei, QSettings::IniFormat);
     SchreibeEinstellungen(store, werte);
@@ -57,7 +57,7 @@ void TestStart::ersterStart()
     QVERIFY(!QFile::exists(einstellungen().fileName()));
     Testfenster w;
     QCOMPARE(gespeichert(w->Einstellungen(), m_tmp.filePath("ist.ini")),
-             gespeichert(TEinstellungen(), m_tmp.filePath("vorgabe.ini")));
+             gespeichert(TEinstellungswerte(), m_tmp.filePath("vorgabe.ini")));
     QCOMPARE(w->pos(), QPoint(40, 40));
     QCOMPARE(w->width(), 840);
     QCOMPARE(w->minimumWidth(), 840);
@@ -81,18 +81,17 @@ void TestStart::ersterStart()
 
 void TestStart::schreibenUndLesen()
 {
-    TEinstellungen geaendert;
+    TEinstellungswerte geaendert;
     {
         Testfenster w;
         TEinstellungen &e = w->Einstellungen();
         e.MitKomma = false;
         e.ZeilenFarbig = false;
         e.Tagesbestand = false;
-        e.ExpFormat = 2;
-        e.ExpDatTyp = QStringLiteral(".csv");
-        e.ExpText = false;
-        e.VormonatWarnen = false;
-        e.VormonatAblehnen = true;
+        e.Export.Format = 2;
+        e.Export.DatTyp = QStringLiteral(".csv");
+        e.Export.Felder[ExText] = false;
+        e.Vormonat = TVormonat::Ablehnen;
         e.StartOrdner = m_tmp.path();
         e.FensterKonteninfoHoehe = 612;
         e.FensterTextauswahlVonOben = 99;

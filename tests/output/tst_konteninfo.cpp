@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTimer>
@@ -82,7 +83,7 @@ void TestKonteninfo::init()
     m_ordner = std::make_unique<QTemporaryDir>();
     m_dokument = std::make_unique<KassenbuchDokument>();
     QVERIFY(OeffneTestbuch(*m_dokument, *m_ordner, KontenBuchungen()));
-    m_einstellungen = TEinstellungen();
+    m_einstellungen = TEinstellungswerte();
     m_meldungen.Meldungen.clear();
     m_drucker = std::make_unique<AufzeichnenderDruckerdienst>();
     m_fenster = std::make_unique<TfrmQorKonteninfo>(*m_dokument, m_einstellungen, m_meldungen, m_dateidialoge, m_hilfe,
@@ -196,6 +197,15 @@ void TestKonteninfo::zeilenFarbig()
     QVERIFY(!m->index(0, 3).data(Qt::BackgroundRole).isValid());
     QCOMPARE(m->index(1, 3).data(Qt::BackgroundRole).value<QColor>(), farbig ? QColor(255, 248, 224) : QColor());
     QVERIFY(!m->index(2, 6).data(Qt::BackgroundRole).isValid());
+
+    // Changed while the window is open, the list redraws its colours.
+    QSignalSpy gezeichnet(m, &QAbstractItemModel::dataChanged);
+    TEinstellungswerte werte = m_einstellungen;
+    werte.ZeilenFarbig = !farbig;
+    m_einstellungen.Setze(werte);
+    QCOMPARE(gezeichnet.size(), 1);
+    QCOMPARE(gezeichnet.first().at(1).toModelIndex(), m->index(m->rowCount() - 1, m->columnCount() - 1));
+    QVERIFY(gezeichnet.first().at(2).value<QList<int>>().contains(Qt::BackgroundRole));
 }
 
 void TestKonteninfo::druckZweiSeiten()

@@ -69,7 +69,7 @@ void TestQorExport::init()
     QVERIFY(OeffneTestbuch(*m_dokument, *m_ordner,
                            Buchungszeilen(2, 2) + QStringList{"S;150,00;8400;05.03.;Verkauf; bar",
                                                               "H;20,00;4930;06.05.;Porto"}));
-    m_einstellungen = TEinstellungen();
+    m_einstellungen = TEinstellungswerte();
     m_meldungen.Meldungen.clear();
     m_dialog = std::make_unique<TfrmQorExport>(*m_dokument, m_einstellungen, m_meldungen, m_dateidialoge, m_hilfe);
 }
@@ -133,9 +133,9 @@ void TestQorExport::layouts()
     QFETCH(int, format);
     QFETCH(bool, csv);
     QFETCH(QStringList, felder);
-    m_einstellungen.ExpDatTyp = QStringLiteral(".csv");
-    m_einstellungen.ExpBuchungsnummer = m_einstellungen.ExpBuchungsschluessel = m_einstellungen.ExpHabenKonto =
-        m_einstellungen.ExpSollHaben = m_einstellungen.ExpBetrag = m_einstellungen.ExpWaehrung = false;
+    m_einstellungen.Export.DatTyp = QStringLiteral(".csv");
+    for (TExportfeld feld : {ExBuchungsnummer, ExBuchungsschluessel, ExHabenKonto, ExSollHaben, ExBetrag, ExWaehrung})
+        m_einstellungen.Export.Felder[feld] = false;
     zeige();
     // From another layout, so that user-defined has to bring its selection back.
     m_dialog->cobExFormat->setCurrentIndex(format == 1 ? 2 : 1);
@@ -187,9 +187,9 @@ void TestQorExport::speichern()
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
     QVERIFY(!m_dialog->isVisible());
     QVERIFY(LiesDatei(m_ordner->filePath(datei)).endsWith("Porto\r\n"));
-    QCOMPARE(m_einstellungen.ExpFormat, format);
-    QCOMPARE(m_einstellungen.ExpDatTyp, datTyp);
-    QCOMPARE(m_einstellungen.ExpBetrag, expBetrag);
+    QCOMPARE(m_einstellungen.Export.Format, format);
+    QCOMPARE(m_einstellungen.Export.DatTyp, datTyp);
+    QCOMPARE(m_einstellungen.Export.Felder[ExBetrag], expBetrag);
     QCOMPARE(m_einstellungen.ExportOrdner, m_dokument->Buch().Ordner);
 
     // Opened again, the dialog shows the layout used; user-defined still shows its own selection.
@@ -214,7 +214,7 @@ void TestQorExport::keineFelder()
     QCOMPARE(m.Text, u"Bitte wählen Sie die zu exportierenden Felder aus."_qs);
     QVERIFY(m_dialog->isVisible());
     QVERIFY(!QFileInfo::exists(m_ordner->filePath(QStringLiteral("Kasse.txt"))));
-    QCOMPARE(m_einstellungen.ExpBuchungsnummer, true);
+    QCOMPARE(m_einstellungen.Export.Felder[ExBuchungsnummer], true);
 }
 
 void TestQorExport::schreibfehler()
@@ -224,7 +224,7 @@ void TestQorExport::schreibfehler()
     const QString weg = m_ordner->filePath(QStringLiteral("weg"));
     QDir().mkpath(weg);
     m_einstellungen.ExportOrdner = weg + u'/';
-    m_einstellungen.ExpFormat = 1;
+    m_einstellungen.Export.Format = 1;
     zeige();
     QCOMPARE(m_dialog->direditExport->text(), weg + u'/');
     QDir(weg).removeRecursively();
@@ -237,15 +237,15 @@ void TestQorExport::schreibfehler()
     QVERIFY(m_meldungen.Meldungen.first().Text.startsWith(
         QStringLiteral("Die Datei %1/Kasse.csv kann nicht geschrieben werden.\r\n\r\n").arg(weg)));
     QVERIFY(m_dialog->isVisible());
-    QCOMPARE(m_einstellungen.ExpFormat, 1);
-    QCOMPARE(m_einstellungen.ExpDatTyp, QStringLiteral(".txt"));
+    QCOMPARE(m_einstellungen.Export.Format, 1);
+    QCOMPARE(m_einstellungen.Export.DatTyp, QStringLiteral(".txt"));
     QVERIFY(!QFileInfo::exists(weg));
 
     // Cancelled: the missing folder is not stored either.
     QTest::mouseClick(m_dialog->btnAbbrechen, Qt::LeftButton);
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(m_einstellungen.ExportOrdner, weg + u'/');
-    QCOMPARE(m_einstellungen.ExpFormat, 1);
+    QCOMPARE(m_einstellungen.Export.Format, 1);
 }
 
 void TestQorExport::ordner()
@@ -262,7 +262,7 @@ void TestQorExport::ordner()
     QTest::keyClick(m_dialog.get(), Qt::Key_Escape);
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(m_einstellungen.ExportOrdner, neu + u'/');
-    QCOMPARE(m_einstellungen.ExpFormat, 0);
+    QCOMPARE(m_einstellungen.Export.Format, 0);
 }
 
 void TestQorExport::ordnerNichtUtf8()
@@ -315,14 +315,14 @@ void TestQorExport::stapel()
              QByteArray("29098;55003;20240101;5;20240201;20240531;\"Kasse S\xfc" "d\";\"\";1;0;1"));
     QCOMPARE(zeilen.at(0).split(';').at(26), QByteArray("\"04\""));
     QVERIFY(zeilen.at(4).startsWith("150,00;\"S\";\"\";;;\"\";1000;8400;\"\";0503;\"3\";\"\";;\"Verkauf; bar\";"));
-    QCOMPARE(m_einstellungen.ExpFormat, 3);
-    QCOMPARE(m_einstellungen.ExpDatevBerater, 29098);
-    QCOMPARE(m_einstellungen.ExpDatevMandant, 55003);
-    QCOMPARE(m_einstellungen.ExpDatevKontenlaenge, 5);
-    QCOMPARE(m_einstellungen.ExpDatevKontenrahmen, 4);
-    QVERIFY(m_einstellungen.ExpDatevFestschreibung);
+    QCOMPARE(m_einstellungen.Export.Format, 3);
+    QCOMPARE(m_einstellungen.Export.Stapel.Berater, 29098);
+    QCOMPARE(m_einstellungen.Export.Stapel.Mandant, 55003);
+    QCOMPARE(m_einstellungen.Export.Stapel.Kontenlaenge, 5);
+    QCOMPARE(m_einstellungen.Export.Stapel.Kontenrahmen, 4);
+    QVERIFY(m_einstellungen.Export.Stapel.Festschreiben);
     // The user's own selection is left alone.
-    QCOMPARE(m_einstellungen.ExpDatTyp, QStringLiteral(".txt"));
+    QCOMPARE(m_einstellungen.Export.DatTyp, QStringLiteral(".txt"));
 
     // Opened again: the batch with the numbers given.
     m_dialog = std::make_unique<TfrmQorExport>(*m_dokument, m_einstellungen, m_meldungen, m_dateidialoge, m_hilfe);
@@ -373,8 +373,8 @@ void TestQorExport::stapelnummern()
     QVERIFY(m_dialog->focusWidget());
     QCOMPARE(m_dialog->focusWidget()->objectName(), fokus);
     QVERIFY(!QFileInfo::exists(m_ordner->filePath(QStringLiteral("EXTF_Kasse.csv"))));
-    QCOMPARE(m_einstellungen.ExpFormat, 0);
-    QCOMPARE(m_einstellungen.ExpDatevBerater, 0);
+    QCOMPARE(m_einstellungen.Export.Format, 0);
+    QCOMPARE(m_einstellungen.Export.Stapel.Berater, 0);
 }
 
 void TestQorExport::stapelmeldungen_data()
@@ -405,9 +405,9 @@ void TestQorExport::stapelmeldungen()
                                    "H;2,00;Porto;03.01.;Buchstaben", "H;3,00;4930;04.01.;gut"},
                                   waehrung));
     QVERIFY(m_dokument->Oeffne(pfad, QString()).Ok);
-    m_einstellungen.ExpFormat = 3;
-    m_einstellungen.ExpDatevBerater = 1001;
-    m_einstellungen.ExpDatevMandant = 1;
+    m_einstellungen.Export.Format = 3;
+    m_einstellungen.Export.Stapel.Berater = 1001;
+    m_einstellungen.Export.Stapel.Mandant = 1;
     zeige();
     QTest::mouseClick(m_dialog->btnExportieren, Qt::LeftButton);
     QCOMPARE(m_meldungen.Meldungen.size(), 1);
