@@ -28,7 +28,8 @@ bool IstFunktionstaste(int taste)
 
 } // namespace
 
-TEingabezeile::TEingabezeile(const KassenbuchDokument &dokument, TJournalAnsicht &journal, QWidget *parent)
+TEingabezeile::TEingabezeile(const KassenbuchDokument &dokument, TJournalAnsicht &journal,
+                             const TEinstellungen &einstellungen, QWidget *parent)
     : QFrame(parent), m_dokument(dokument), m_journal(journal)
 {
     setObjectName(QStringLiteral("pnlUnten"));
@@ -71,12 +72,6 @@ TEingabezeile::TEingabezeile(const KassenbuchDokument &dokument, TJournalAnsicht
         if (BearbeitenModus() && zeile != m_bearbeitet)
             BeendeBearbeiten();
     });
-}
-
-TEingabezeile::TEingabezeile(const KassenbuchDokument &dokument, TJournalAnsicht &journal,
-                             const TEinstellungen &einstellungen, QWidget *parent)
-    : TEingabezeile(dokument, journal, parent)
-{
     SetzeBetragsmasken(einstellungen.MitKomma);
     connect(&einstellungen, &TEinstellungen::MitKommaGeaendert, this, &TEingabezeile::SetzeBetragsmasken);
 }

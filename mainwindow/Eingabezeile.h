@@ -23,8 +23,6 @@ class TEingabezeile : public QFrame
 {
     Q_OBJECT
 public:
-    // Its amount masks stay as SetzeBetragsmasken leaves them.
-    TEingabezeile(const Kern::KassenbuchDokument &dokument, TJournalAnsicht &journal, QWidget *parent = nullptr);
     // Its amount masks follow the settings' MitKomma.
     TEingabezeile(const Kern::KassenbuchDokument &dokument, TJournalAnsicht &journal,
                   const Kern::TEinstellungen &einstellungen, QWidget *parent = nullptr);

@@ -33,12 +33,12 @@ public:
     // Row that carries the selection marker; -1 for none.
     void setMarkierteZeile(int zeile);
     int MarkierteZeile() const { return m_markiert; }
-    // A setting that changes the drawing (row colours) changed.
-    void darstellungGeaendert();
 
     static int Spaltenbreite(Column spalte);
 
 private:
+    // A setting that changes the drawing (row colours) changed.
+    void darstellungGeaendert();
     void zeilenGeaendert(int erste, int letzte);
     QString text(int zeile, Column spalte) const;
     // Every second row while "Zeilen farbig absetzen." is on.

@@ -14,7 +14,6 @@
 #include "mainwindow/Dateiablauf.h"
 #include "mainwindow/Eingabezeile.h"
 #include "mainwindow/JournalAnsicht.h"
-#include "mainwindow/JournalModel.h"
 #include "mainwindow/Version.h"
 #include "output/QorDruck.h"
 #include "output/QorExport.h"
@@ -66,7 +65,7 @@ void TNebenfenster::Neu()
         return;
     // The file settings of the new book; the name field keeps the focus.
     m_einstell->PageControl->setCurrentWidget(m_einstell->tsDateieinstellungen);
-    zeigeEinstellungen();
+    m_einstell->exec();
 }
 
 void TNebenfenster::Einstellungen()
@@ -74,16 +73,8 @@ void TNebenfenster::Einstellungen()
     if (!m_bezug.Buchung.KopfUebernehmen())
         return;
     m_bezug.Eingabe.ResetEingabe();
-    zeigeEinstellungen();
+    m_einstell->exec();
     m_bezug.Eingabe.FokusDatum();
-}
-
-void TNebenfenster::zeigeEinstellungen()
-{
-    if (m_einstell->exec() == QDialog::Accepted)
-        m_bezug.Eingabe.SetzeBetragsmasken(m_bezug.Einstellungen.MitKomma);
-    // Row colours follow the settings.
-    m_bezug.Journalmodell.darstellungGeaendert();
 }
 
 void TNebenfenster::TastenImportieren()

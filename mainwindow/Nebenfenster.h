@@ -8,7 +8,6 @@
 
 class Dateidialogdienst;
 class Hilfedienst;
-class JournalModel;
 class Meldungsdienst;
 class QWidget;
 class TBuchungsbefehle;
@@ -42,7 +41,6 @@ public:
         TBuchungsbefehle &Buchung;
         TJournalAnsicht &Journal;
         TEingabezeile &Eingabe;
-        JournalModel &Journalmodell;
     };
     TNebenfenster(const TBezug &bezug, QWidget *hauptfenster);
 
@@ -72,9 +70,6 @@ public:
     void SpeichereFensterpositionen();
 
 private:
-    // Shows the settings dialog; after Ok applies what steers the main window's own fields.
-    void zeigeEinstellungen();
-
     TBezug m_bezug;
     QWidget *m_hauptfenster;
     TfrmQorDruck *m_druck;

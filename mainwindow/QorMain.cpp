@@ -87,7 +87,7 @@ TfrmQorMain::TfrmQorMain(Meldungsdienst *meldungen, Dateidialogdienst *dateidial
                                [this](TDateiablauf::TAnsicht ansicht) { zeige(ansicht); }});
     m_nebenfenster = std::make_unique<TNebenfenster>(
         TNebenfenster::TBezug{m_dokument, m_einstellungen, *m_meldungen, *m_dateidialoge, *m_hilfe, *m_datei,
-                              *m_buchung, *lvListe, *m_eingabe, *m_journal},
+                              *m_buchung, *lvListe, *m_eingabe},
         this);
 
     const int breite = 2 * ListenAbstand + ListenBreite;
@@ -111,7 +111,7 @@ void TfrmQorMain::erstelleFelder()
     auto *zeile = new QHBoxLayout(rahmen);
     zeile->setContentsMargins(ListenAbstand, 4, ListenAbstand, 4);
     zeile->addWidget(lvListe);
-    m_eingabe = new TEingabezeile(m_dokument, *lvListe, zentral);
+    m_eingabe = new TEingabezeile(m_dokument, *lvListe, m_einstellungen, zentral);
     auto *spalte = new QVBoxLayout(zentral);
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->setSpacing(0);
@@ -227,8 +227,6 @@ void TfrmQorMain::FormShow()
 
     m_datei->NeuesBuch();
     setWindowTitle(m_programmtitel);
-    m_eingabe->SetzeBetragsmasken(m_einstellungen.MitKomma);
-    m_journal->darstellungGeaendert();
 
     m_datei->OeffneBeimStart(Argumente);
 }
