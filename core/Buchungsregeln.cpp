@@ -4,8 +4,6 @@
 #include "core/Datum.h"
 #include "core/Tastenbelegung.h"
 
-#include <QtNumeric>
-
 namespace Kern {
 
 TBuchungspruefung PruefeBuchung(const TKassenbuch &buch, int t, bool ersetzen, const TEingabe &eingabe, int jahr,

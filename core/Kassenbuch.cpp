@@ -5,10 +5,7 @@
 
 #include <QDir>
 
-#include <QtNumeric>
-
 #include <algorithm>
-#include <limits>
 
 namespace Kern {
 

@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QtNumeric>
 
 #include <algorithm>
 #include <cstring>

@@ -6,8 +6,6 @@
 #include "core/KassenbuchDatei.h"
 #include "core/Tastenbelegung.h"
 
-#include <QtNumeric>
-
 #include <algorithm>
 
 namespace Kern {
