@@ -31,13 +31,13 @@ inline Kern::TKassenbuch ErzeugeBuch(int n, int von = 1, int bis = 12)
     for (int i = 0; i < n; ++i) {
         Kern::TBuchung &b = buch.Buchungen[i];
         b.Einnahme = i % 3 == 0;
-        b.Wert = Kern::Betrag(100 + (i * 7919) % 250000) * 100;
+        b.Wert = Kern::Betrag::Cent(100 + (i * 7919) % 250000);
         // Every seventh account has six digits: a posting key in front, as the export knows it.
         b.Konto = QString::number(i % 7 == 0 ? 123456 : 4000 + i % 97);
         b.Datum = anfang.addDays(qint64(i) * tage / n).toString(QStringLiteral("dd.MM."));
         b.Text = i % 4 == 0 ? QStringLiteral("Beleg %1").arg(i) : QString::fromUtf8(Texte[i % std::size(Texte)]);
     }
-    buch.Anfangsbestand = Kern::Betrag(n) * 2500000;
+    buch.Anfangsbestand = Kern::Betrag::Cent(n) * 25000;
     Kern::BestandUpdate(buch, 0);
     return buch;
 }

@@ -79,7 +79,7 @@ void BM_BestandUpdate(benchmark::State &state)
     int runde = 0;
     for (auto _ : state) {
         ++runde;
-        buch.Anfangsbestand += runde % 2 ? 100 : -100;
+        buch.Anfangsbestand += Kern::Betrag::Einheiten(runde % 2 ? 100 : -100);
         BestandUpdate(buch, 0);
     }
 }
@@ -88,7 +88,7 @@ void BM_MinBestand(benchmark::State &state)
 {
     const TKassenbuch &buch = vorrat().buch(int(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(MinBestand(buch, 0, -12345600, TBestandAenderung::Einfuegen));
+        benchmark::DoNotOptimize(MinBestand(buch, 0, Betrag::Cent(-123456), TBestandAenderung::Einfuegen));
 }
 
 BENCHMARK(BM_Laden)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

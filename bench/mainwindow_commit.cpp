@@ -41,13 +41,13 @@ T *teil(const char *name)
 
 void fuelle(KassenbuchDokument &dokument)
 {
-    dokument.SetzeAnfangsbestand(Betrag(1000000) * 10000);
+    dokument.SetzeAnfangsbestand(Betrag::Cent(1000000 * 100));
     for (int i = 0; i < Buchungen; ++i) {
         TEingabe b;
         if (i % 3 != 2)
-            b.Einnahme = Betrag(100 + i % 977) * 100;
+            b.Einnahme = Betrag::Cent(100 + i % 977);
         else
-            b.Ausgabe = Betrag(100 + i % 977) * 100;
+            b.Ausgabe = Betrag::Cent(100 + i % 977);
         b.Konto = QStringLiteral("4711");
         b.Datum = QStringLiteral("01.01");
         b.Text = QStringLiteral("Buchung %1").arg(i);

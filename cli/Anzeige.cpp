@@ -37,8 +37,8 @@ using TZeile = std::array<QStringView, Spalten>;
 struct Spanne
 {
     bool belegt = false;
-    Betrag kleinster = 0;
-    Betrag groesster = 0;
+    Betrag kleinster;
+    Betrag groesster;
     void nimm(Betrag wert)
     {
         kleinster = belegt ? std::min(kleinster, wert) : wert;

@@ -3,30 +3,28 @@
 // A line edit that accepts only a decimal number within a mask ("999999,99", "-999999,99", "9999").
 
 #include "controls/GepruefteEingabe.h"
+#include "core/Betrag.h"
 
-#include <optional>
+#include <QLocale>
 
 class TDecimalNumberEdit : public TGepruefteEingabe
 {
     Q_OBJECT
-    Q_PROPERTY(double Value READ Value WRITE setValue)
+    Q_PROPERTY(Kern::Betrag Value READ Value WRITE setValue)
     Q_PROPERTY(QString Matrix READ Matrix WRITE setMatrix)
 
 public:
     explicit TDecimalNumberEdit(QWidget *parent = nullptr);
 
-    // The number the text stands for; 0 while it holds none.
-    double Value() const { return m_value; }
+    // The number the text stands for, in the program's fixed point (a year 2026 is 2026,00);
+    // 0 while it holds none.
+    Kern::Betrag Value() const { return m_value; }
     // Rewrites the text from the value unless the value is unchanged; a value outside the mask is
     // refused like a typed one.
-    void setValue(double wert);
+    void setValue(Kern::Betrag wert);
     QString Matrix() const { return m_matrix; }
     // Every "." and "," of the mask becomes the locale's decimal separator; the text stays.
     void setMatrix(const QString &matrix);
-
-    // The number of the text as a whole count of 10^-stellen units, read digit by digit without
-    // going through a floating-point number; none when the text holds no number or it does not fit.
-    std::optional<qint64> Festkomma(int stellen) const;
 
     // Free for the owning window (the entry row's skip marker).
     int Tag = 0;
@@ -41,16 +39,18 @@ protected:
 
 private:
     // The text of a value in the mask: its decimal places, no thousands separators.
-    QString formatiert(double wert) const;
+    QString formatiert(Kern::Betrag wert) const;
+    Kern::TGelesenerBetrag lies(const QString &text) const;
     // "", "-", the separator alone or "-" with it: texts on the way to a number.
     bool ohneZahl(const QString &text) const;
 
-    double m_value = 0;
+    Kern::Betrag m_value;
     QString m_matrix;
     // Fixed at construction from the locale of that moment.
+    QLocale m_locale;
     QChar m_trenner;
     // Read from the mask when it is set.
     bool m_mitVorzeichen = false;
     int m_nachkomma = 0;
-    double m_hoechstwert = 0;
+    Kern::Betrag m_hoechstwert;
 };

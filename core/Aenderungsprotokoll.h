@@ -66,7 +66,7 @@ struct TVorjahr
 struct TBuchstand
 {
     qint64 Buchungen = 0;
-    Betrag Endbestand = 0;
+    Betrag Endbestand{};
 };
 TBuchstand Buchstand(const TKassenbuch &buch);
 

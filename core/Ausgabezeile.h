@@ -16,8 +16,8 @@ struct TAusgabezeile
     QString Datum; // "TT.MM." with the trailing dot
     QString Text;
     bool Einnahme = false;
-    Betrag Wert = 0; // the amount, positive; Einnahme tells the direction
-    Betrag Bestand = 0; // the running balance after it
+    Betrag Wert{}; // the amount, positive; Einnahme tells the direction
+    Betrag Bestand{}; // the running balance after it
     int Monat = -1;
     int Tag = -1;
 

@@ -9,41 +9,53 @@
 
 namespace Kern {
 
-Betrag StrToBetrag(QStringView text)
+TGelesenerBetrag LiesBetrag(QStringView text, TBetragsform form)
 {
-    Betrag wert = 0;
-    StrToBetrag(text, wert);
-    return wert;
-}
-
-bool StrToBetrag(QStringView text, Betrag &wert)
-{
-    // Reads "-" and the digits as a signed 64-bit count of cents; a misplaced or doubled minus
-    // sign or no digit at all give 0, as does a count that does not fit, which alone is false.
-    constexpr quint64 grenze = quint64(std::numeric_limits<qint64>::max()) / 100;
-    wert = 0;
+    // The digits are gathered as an unsigned count and scaled to 1/10000 units: by 100 in the
+    // forms of cents, by 10000 in a typed number until its decimals lower the scale. A count that
+    // would leave a Betrag's range stops the reading at once.
+    constexpr quint64 hoechstens = quint64(std::numeric_limits<qint64>::max());
+    const bool streng = form.Schreibweise != TBetragsform::Art::Text;
+    const bool mitTrenner = form.Schreibweise == TBetragsform::Art::Eingabe;
+    quint64 skala = mitTrenner ? 10000 : 100;
+    quint64 grenze = hoechstens / skala;
+    TGelesenerBetrag gelesen;
     bool negativ = false;
     bool ziffern = false;
-    quint64 cent = 0;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == u'-') {
-            if (negativ || ziffern)
-                return true;
-            negativ = true;
-        } else if (u >= u'0' && u <= u'9') {
+    bool imBruch = false;
+    quint64 zahl = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u >= u'0' && u <= u'9') {
+            if (imBruch) {
+                if (skala == 1)
+                    return gelesen; // a fifth decimal
+                skala /= 10;
+                grenze = hoechstens / skala;
+                ++gelesen.Nachkommastellen;
+            }
             ziffern = true;
-            cent = cent * 10 + (u - u'0');
-            if (cent > grenze)
-                return false;
+            zahl = zahl * 10 + (u - u'0');
+            if (zahl > grenze) {
+                gelesen.Fehler = TBetragsfehler::ZuGross;
+                return gelesen;
+            }
+        } else if (u == u'-') {
+            if (negativ || ziffern || (streng && i > 0))
+                return gelesen;
+            negativ = true;
+        } else if (mitTrenner && u == form.Dezimaltrenner.unicode() && !imBruch) {
+            imBruch = true;
+        } else if (streng) {
+            return gelesen;
         }
     }
     if (!ziffern)
-        return true;
-    wert = qint64(cent) * 100;
-    if (negativ)
-        wert = -wert;
-    return true;
+        return gelesen;
+    const qint64 einheiten = qint64(zahl * skala);
+    gelesen.Wert = Betrag::Einheiten(negativ ? -einheiten : einheiten);
+    gelesen.Fehler = TBetragsfehler::Keiner;
+    return gelesen;
 }
 
 BetragFormat::BetragFormat(const QString &muster, const QLocale &locale)
@@ -76,24 +88,24 @@ qsizetype BetragFormat::hoechstlaenge() const
 }
 
 template <typename Zahl>
-char16_t *BetragFormat::schreibe(Zahl wert, char16_t *text) const
+char16_t *BetragFormat::schreibe(Zahl einheiten, char16_t *text) const
 {
     // The magnitude in the unsigned type of the same width; 64-bit amounts keep the fast
     // 64-bit division.
-    __extension__ using Ohne = std::conditional_t<sizeof(Zahl) == sizeof(Betrag), quint64, unsigned __int128>;
+    __extension__ using Ohne = std::conditional_t<sizeof(Zahl) == sizeof(qint64), quint64, unsigned __int128>;
     // Rounds half away from zero to the pattern's decimals (amounts are whole cents anyway).
-    const bool negativ = wert < 0;
-    const Ohne betrag = negativ ? Ohne(0) - Ohne(wert) : Ohne(wert);
+    const bool negativ = einheiten < 0;
+    const Ohne betrag = negativ ? Ohne(0) - Ohne(einheiten) : Ohne(einheiten);
     const int stellen = std::min(m_nachkomma, 4); // decimals a Betrag has
     Ohne teiler = 10000;
     for (int i = 0; i < stellen; ++i)
         teiler /= 10;
-    const Ohne einheiten = (betrag + teiler / 2) / teiler; // value in units of the last decimal
+    const Ohne stellenwert = (betrag + teiler / 2) / teiler; // value in units of the last decimal
     Ohne skala = 1;
     for (int i = 0; i < stellen; ++i)
         skala *= 10;
-    const Ohne ganz = einheiten / skala;
-    const Ohne bruch = einheiten % skala;
+    const Ohne ganz = stellenwert / skala;
+    const Ohne bruch = stellenwert % skala;
 
     char ziffern[MaxGanzeStellen + 1];
     int n = 0;
@@ -111,7 +123,7 @@ char16_t *BetragFormat::schreibe(Zahl wert, char16_t *text) const
     const auto haenge = [&text](QStringView teil) {
         text = std::copy(teil.utf16(), teil.utf16() + teil.size(), text);
     };
-    if (negativ && einheiten != 0)
+    if (negativ && stellenwert != 0)
         *text++ = u'-';
     haenge(m_praefix);
     for (int i = n - 1; i >= 0; --i) {
@@ -140,21 +152,21 @@ using Stapeltext = QVarLengthArray<char16_t, 128>;
 QString BetragFormat::format(Betrag wert) const
 {
     Stapeltext puffer(hoechstlaenge());
-    const char16_t *ende = schreibe(wert, puffer.data());
+    const char16_t *ende = schreibe(wert.Einheiten(), puffer.data());
     return QString(reinterpret_cast<const QChar *>(puffer.data()), ende - puffer.data());
 }
 
 QString BetragFormat::formatSumme(BetragSumme wert) const
 {
     Stapeltext puffer(hoechstlaenge());
-    const char16_t *ende = schreibe(wert, puffer.data());
+    const char16_t *ende = schreibe(wert.Einheiten(), puffer.data());
     return QString(reinterpret_cast<const QChar *>(puffer.data()), ende - puffer.data());
 }
 
 void BetragFormat::formatIn(Betrag wert, QString &ziel) const
 {
     Stapeltext puffer(hoechstlaenge());
-    const QStringView neu(puffer.data(), schreibe(wert, puffer.data()));
+    const QStringView neu(puffer.data(), schreibe(wert.Einheiten(), puffer.data()));
     if (ziel == neu)
         return;
     ziel.resize(neu.size());

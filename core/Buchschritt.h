@@ -17,7 +17,7 @@ struct TKopfwerte
 {
     QString Name;
     QString Jahr;
-    Betrag Anfangsbestand = 0;
+    Betrag Anfangsbestand{};
     QString Waehrung;
     QString Kontonummer;
     QString Ueberschrift;

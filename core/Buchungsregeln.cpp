@@ -4,8 +4,6 @@
 #include "core/Datum.h"
 #include "core/Tastenbelegung.h"
 
-#include <QtNumeric>
-
 namespace Kern {
 
 TBuchungspruefung PruefeBuchung(const TKassenbuch &buch, int t, bool ersetzen, const TEingabe &eingabe, int jahr,
@@ -22,7 +20,7 @@ TBuchungspruefung PruefeBuchung(const TKassenbuch &buch, int t, bool ersetzen, c
         return {TBuchungsfehler::Ueberlauf};
     if (buch.Minuswarnung) {
         const Betrag tief = MinBestand(buch, t, delta, art);
-        if (tief < 0)
+        if (tief < Betrag())
             return {TBuchungsfehler::Minusbestand, -tief};
     }
 
@@ -35,9 +33,9 @@ TBuchungspruefung PruefeBuchung(const TKassenbuch &buch, int t, bool ersetzen, c
     const int oben = folgende < n ? DatumToKey(zeilen.at(folgende).Datum) : LetzterTagKey;
     const int datum = DatumToKey(eingabe.Datum);
     if (datum < unten)
-        return {TBuchungsfehler::DatumZuKlein, 0, unten};
+        return {TBuchungsfehler::DatumZuKlein, {}, unten};
     if (datum > oben)
-        return {TBuchungsfehler::DatumZuGross, 0, oben};
+        return {TBuchungsfehler::DatumZuGross, {}, oben};
 
     if (vormonat != TVormonat::Zulassen && n > 0
         && DatumMonat(eingabe.Datum) < DatumMonat(zeilen.at(n - 1).Datum))
@@ -49,7 +47,7 @@ TBuchung Buchung(const TEingabe &eingabe)
 {
     TBuchung b;
     b.Einnahme = eingabe.Einnahme.has_value();
-    b.Wert = eingabe.Einnahme ? *eingabe.Einnahme : eingabe.Ausgabe.value_or(0);
+    b.Wert = eingabe.Einnahme ? *eingabe.Einnahme : eingabe.Ausgabe.value_or(Betrag());
     b.Konto = eingabe.Konto;
     b.Datum = eingabe.Datum + u'.';
     b.Text = eingabe.Text;
@@ -76,20 +74,20 @@ TBestandspruefung PruefeLoeschen(const TKassenbuch &buch, int p)
 {
     const Betrag delta = -VorzeichenBetrag(buch.Buchungen.at(p));
     if (BestandZuGross(buch, p, delta, TBestandAenderung::Entfernen))
-        return {0, true};
-    const Betrag tief = buch.Minuswarnung ? MinBestand(buch, p, delta, TBestandAenderung::Entfernen) : 0;
-    return {tief < 0 ? -tief : 0, false};
+        return {{}, true};
+    const Betrag tief = buch.Minuswarnung ? MinBestand(buch, p, delta, TBestandAenderung::Entfernen) : Betrag();
+    return {tief < Betrag() ? -tief : Betrag(), false};
 }
 
 TBestandspruefung PruefeAnfangsbestand(const TKassenbuch &buch, Betrag neu)
 {
-    Betrag delta = 0;
-    if (qSubOverflow(neu, buch.Anfangsbestand, &delta) || BestandZuGross(buch, 0, delta, TBestandAenderung::Einfuegen))
-        return {0, true};
+    Betrag delta;
+    if (SubtraktionLaeuftUeber(neu, buch.Anfangsbestand, &delta) || BestandZuGross(buch, 0, delta, TBestandAenderung::Einfuegen))
+        return {{}, true};
     if (!buch.Minuswarnung || neu >= buch.Anfangsbestand || buch.Buchungen.isEmpty())
         return {};
     const Betrag tief = MinBestand(buch, 0, delta, TBestandAenderung::Einfuegen);
-    return {tief < 0 ? -tief : 0, false};
+    return {tief < Betrag() ? -tief : Betrag(), false};
 }
 
 QString MinusMeldung(TMinusFall fall, Betrag fehlbetrag, const QString &waehrung)

@@ -42,7 +42,7 @@ enum class TBuchungsfehler {
 struct TBuchungspruefung
 {
     TBuchungsfehler Fehler = TBuchungsfehler::Keiner;
-    Betrag Fehlbetrag = 0; // positive
+    Betrag Fehlbetrag{}; // positive
     int Grenze = 0;        // date key
     TSperre Sperre{};      // a locked month forbids it
 };
@@ -65,10 +65,10 @@ QString ErgaenzeDatum(const TKassenbuch &buch, int p, const QString &text);
 // warning on) by Fehlbetrag, or one larger than the program can hold.
 struct TBestandspruefung
 {
-    Betrag Fehlbetrag = 0; // positive
+    Betrag Fehlbetrag{}; // positive
     bool Ueberlauf = false;
     TSperre Sperre{}; // a locked month forbids it
-    bool zulaessig() const { return Fehlbetrag == 0 && !Ueberlauf && !Sperre.gesperrt(); }
+    bool zulaessig() const { return Fehlbetrag == Betrag() && !Ueberlauf && !Sperre.gesperrt(); }
 };
 TBestandspruefung PruefeLoeschen(const TKassenbuch &buch, int p);
 // The minus check applies only to a lower value, and only with bookings in the journal.

@@ -150,7 +150,7 @@ QString StapelVerweigerung(const TKassenbuch &buch, int von, int bis)
     int anzahl = 0;
     for (int i = 0; i < int(buch.Buchungen.size()); ++i) {
         const TAusgabezeile b = Ausgabezeile(buch, i);
-        if (ImBereich(b, von, bis) && b.Wert != 0)
+        if (ImBereich(b, von, bis) && b.Wert != Betrag())
             ++anzahl;
     }
     if (anzahl > HoechstensStapelbuchungen)
@@ -275,7 +275,7 @@ TStapelhinweise Stapelhinweise(const TKassenbuch &buch, int von, int bis)
         const TAusgabezeile b = Ausgabezeile(buch, i);
         if (!ImBereich(b, von, bis))
             continue;
-        if (b.Wert == 0)
+        if (b.Wert == Betrag())
             ++hinweise.OhneBetrag;
         else if (!NurZiffern(Buchungskonto(b.Konto)))
             ++hinweise.OhneKonto;
@@ -303,7 +303,7 @@ bool SchreibeBuchungsstapel(QIODevice &ziel, const TKassenbuch &buch, const TBuc
     constexpr qsizetype Stueck = 64 * 1024;
     for (int i = 0; i < int(buch.Buchungen.size()); ++i) {
         const TAusgabezeile b = Ausgabezeile(buch, i);
-        if (!ImBereich(b, von, bis) || b.Wert == 0)
+        if (!ImBereich(b, von, bis) || b.Wert == Betrag())
             continue;
         puffer += Stapelzeile(buch, b, stapel.Festschreiben);
         puffer += "\r\n";

@@ -5,10 +5,7 @@
 
 #include <QDir>
 
-#include <QtNumeric>
-
 #include <algorithm>
-#include <limits>
 
 namespace Kern {
 
@@ -91,7 +88,7 @@ TBestandSpanne BestandSpanne(const TKassenbuch &buch, int p, Betrag delta, TBest
     const auto &zeilen = buch.Buchungen;
     const int n = int(zeilen.size());
     Breit verschiebung = delta;
-    Breit erster = 0; // the balance the change itself brings, where there is one
+    Breit erster; // the balance the change itself brings, where there is one
     bool mitErstem = false;
     switch (art) {
     case TBestandAenderung::Einfuegen:
@@ -104,7 +101,7 @@ TBestandSpanne BestandSpanne(const TKassenbuch &buch, int p, Betrag delta, TBest
     case TBestandAenderung::Entfernen:
         break;
     }
-    TBestandSpanne spanne{0, 0};
+    TBestandSpanne spanne{};
     if (mitErstem) {
         spanne.Minimum = p == 0 ? std::min<Breit>(buch.Anfangsbestand, erster) : erster;
         spanne.Maximum = erster;
@@ -122,20 +119,20 @@ TBestandSpanne BestandSpanne(const TKassenbuch &buch, int p, Betrag delta, TBest
 Betrag MinBestand(const TKassenbuch &buch, int p, Betrag delta, TBestandAenderung art)
 {
     const Breit minimum = BestandSpanne(buch, p, delta, art).Minimum;
-    return Betrag(std::max<Breit>(minimum, std::numeric_limits<Betrag>::min()));
+    return minimum < Betrag::Tiefstwert() ? Betrag::Tiefstwert() : Betrag::Einheiten(qint64(minimum.Einheiten()));
 }
 
 bool BestandZuGross(const TKassenbuch &buch, int p, Betrag delta, TBestandAenderung art)
 {
     const TBestandSpanne spanne = BestandSpanne(buch, p, delta, art);
-    return spanne.Maximum > std::numeric_limits<Betrag>::max() || spanne.Minimum < -std::numeric_limits<Betrag>::max();
+    return spanne.Maximum > Betrag::Hoechstwert() || spanne.Minimum < -Betrag::Hoechstwert();
 }
 
 bool MinusBestandVorhanden(const TKassenbuch &buch)
 {
-    if (buch.Anfangsbestand < 0)
+    if (buch.Anfangsbestand < Betrag())
         return true;
-    return std::any_of(buch.Buchungen.cbegin(), buch.Buchungen.cend(), [](const TBuchung &b) { return b.Bestand < 0; });
+    return std::any_of(buch.Buchungen.cbegin(), buch.Buchungen.cend(), [](const TBuchung &b) { return b.Bestand < Betrag(); });
 }
 
 bool BestandUpdate(TKassenbuch &buch, int p)
@@ -146,7 +143,7 @@ bool BestandUpdate(TKassenbuch &buch, int p)
     Betrag bestand = p == 0 || p > n ? buch.Anfangsbestand : zeilen.at(p - 1).Bestand;
     // Checked first, so that a journal whose balances cannot be held stays as it was.
     for (int i = p; i < n; ++i)
-        if (qAddOverflow(bestand, VorzeichenBetrag(zeilen.at(i)), &bestand))
+        if (AdditionLaeuftUeber(bestand, VorzeichenBetrag(zeilen.at(i)), &bestand))
             return false;
     bestand = p == 0 || p > n ? buch.Anfangsbestand : zeilen.at(p - 1).Bestand;
     for (int i = p; i < n; ++i) {
@@ -175,7 +172,7 @@ void NeuesKassenbuch(TKassenbuch &buch, const QString &startOrdner)
     buch.Nummerierung = 1;
     buch.Name.clear();
     buch.Jahr = QString::number(Heute().year());
-    buch.Anfangsbestand = 0;
+    buch.Anfangsbestand = Betrag();
     buch.Dateiname = UnbenanntDateiname;
     if (buch.Ordner.isEmpty() || !QDir(buch.Ordner).exists()) {
         QDir().mkpath(QDir::homePath());

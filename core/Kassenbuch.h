@@ -19,8 +19,8 @@ namespace Kern {
 struct TBuchung
 {
     bool Einnahme = false; // an income, else an expense
-    Betrag Wert = 0;       // the amount
-    Betrag Bestand = 0;    // the running balance after it
+    Betrag Wert{};       // the amount
+    Betrag Bestand{};    // the running balance after it
     QString Konto;
     QString Datum; // "TT.MM." with the trailing dot
     QString Text;
@@ -58,7 +58,7 @@ struct TKassenbuch
 {
     QString Name;
     QString Jahr;
-    Betrag Anfangsbestand = 0;
+    Betrag Anfangsbestand{};
     QString Kontonummer;
     QString Waehrung;
     int Nummerierung = 1;

@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QtNumeric>
 
 #include <algorithm>
 #include <cstring>
@@ -22,19 +21,28 @@ namespace Kern {
 
 namespace {
 
-// StrToBetrag of an amount field taken from the raw bytes; nothing when its digits give more than
-// an amount can hold. Only "-" and ASCII digits count, and no byte of a multi-byte UTF-8 character
-// is one of them, so widening each byte is enough.
-std::optional<Betrag> BetragAus(QByteArrayView feld)
+// An amount taken from the raw bytes of a line or field. Only "-" and ASCII digits count, and no
+// byte of a multi-byte UTF-8 character is one of them, so widening each byte is enough.
+TGelesenerBetrag BetragAus(QByteArrayView feld, TBetragsform form = TBetragsform::Text())
 {
     constexpr qsizetype puffergroesse = 64;
-    Betrag wert = 0;
     if (feld.size() > puffergroesse)
-        return StrToBetrag(QString::fromLatin1(feld), wert) ? std::optional(wert) : std::nullopt;
+        return LiesBetrag(QString::fromLatin1(feld), form);
     char16_t puffer[puffergroesse];
     std::transform(feld.begin(), feld.end(), puffer,
                    [](char c) { return char16_t(static_cast<unsigned char>(c)); });
-    return StrToBetrag(QStringView(puffer, feld.size()), wert) ? std::optional(wert) : std::nullopt;
+    return LiesBetrag(QStringView(puffer, feld.size()), form);
+}
+
+// A count of cents on a line of its own (generation 1): blanks and control characters around it
+// and a "+" in front are allowed.
+std::optional<Betrag> CentZeile(QByteArrayView zeile)
+{
+    zeile = Trimme(zeile);
+    if (zeile.startsWith('+') && !zeile.sliced(1).startsWith('-'))
+        zeile = zeile.sliced(1);
+    const TGelesenerBetrag gelesen = BetragAus(zeile, TBetragsform::Cent());
+    return gelesen.Gelesen() ? std::optional(gelesen.Wert) : std::nullopt;
 }
 
 // A whole number with an optional sign, at most grenze in magnitude; blanks and control
@@ -68,9 +76,8 @@ QString OhneFeldtrenner(QString text)
     return text;
 }
 
-// Numbering is a 32-bit number; cents of generation 1 may go as far as an amount can.
+// Numbering is a 32-bit number.
 constexpr qint64 NummerGrenze = std::numeric_limits<qint32>::max();
-constexpr qint64 CentGrenze = std::numeric_limits<qint64>::max() / 100;
 
 // Dates, accounts and most booking texts (those of the function keys) repeat through a journal:
 // equal texts share one string, which spares an allocation per booking and field. The number of
@@ -137,7 +144,7 @@ private:
 
     // The message for a fault in the given line, by default the line read last.
     bool fehler(const QString &grund, int zeile = 0);
-    std::optional<qint64> centZeile(const QString &grund);
+    std::optional<Betrag> centZeile(const QString &grund);
 
     bool kopf();
     void tasten();
@@ -155,7 +162,7 @@ private:
     QString m_pfad;
     TDateiinhalt &m_inhalt;
     Zeilenleser m_zeilen;
-    Betrag m_bestand = 0;
+    Betrag m_bestand;
     // One store per field, so that many different texts do not crowd out the dates and accounts.
     Textvorrat m_konten;
     Textvorrat m_daten;
@@ -175,10 +182,13 @@ QString Buchleser::dekodiere(QByteArrayView bytes)
 
 std::optional<Betrag> Buchleser::betrag(QByteArrayView feld, int zeile)
 {
-    const std::optional<Betrag> wert = BetragAus(feld);
-    if (!wert)
+    // Text that holds no number is 0, as it always was; only a number too large is refused.
+    const TGelesenerBetrag gelesen = BetragAus(feld);
+    if (gelesen.Fehler == TBetragsfehler::ZuGross) {
         fehler(QStringLiteral("Der Betrag ist größer, als das Programm führen kann."), zeile);
-    return wert;
+        return std::nullopt;
+    }
+    return gelesen.Wert;
 }
 
 QString Buchleser::hinweis() const
@@ -206,12 +216,12 @@ bool Buchleser::fehler(const QString &grund, int zeile)
     return false;
 }
 
-std::optional<qint64> Buchleser::centZeile(const QString &grund)
+std::optional<Betrag> Buchleser::centZeile(const QString &grund)
 {
-    const auto cent = GanzeZahl(textzeile(), CentGrenze);
-    if (!cent)
+    const std::optional<Betrag> wert = CentZeile(textzeile());
+    if (!wert)
         fehler(grund);
-    return cent;
+    return wert;
 }
 
 bool Buchleser::kopf()
@@ -221,10 +231,10 @@ bool Buchleser::kopf()
     if (m_generation == 1) {
         m_buch.Name = getrimmt();
         m_buch.Jahr = getrimmt();
-        const auto cent = centZeile(QStringLiteral("Der Anfangsbestand ist keine Zahl."));
-        if (!cent)
+        const std::optional<Betrag> anfangsbestand = centZeile(QStringLiteral("Der Anfangsbestand ist keine Zahl."));
+        if (!anfangsbestand)
             return false;
-        m_buch.Anfangsbestand = qAbs(*cent) * 100;
+        m_buch.Anfangsbestand = anfangsbestand->Absolut();
         return true;
     }
     m_buch.Name = text();
@@ -263,16 +273,16 @@ bool Buchleser::buchungGeneration1()
     TBuchung b;
     const QByteArray betragZeile = textzeile();
     const int zeile = m_zeilen.zeilennummer();
-    const auto betrag = GanzeZahl(betragZeile, CentGrenze);
+    const std::optional<Betrag> betrag = CentZeile(betragZeile);
     if (!betrag)
         return fehler(QStringLiteral("Der Betrag ist keine Zahl."));
     b.Einnahme = !betragZeile.startsWith('-');
-    b.Wert = qAbs(*betrag) * 100;
+    b.Wert = betrag->Absolut();
     b.Konto = OhneFeldtrenner(getrimmt());
     const auto bestand = centZeile(QStringLiteral("Der Bestand ist keine Zahl."));
     if (!bestand)
         return false;
-    b.Bestand = *bestand * 100;
+    b.Bestand = *bestand;
     QString datum = getrimmt(); // MMTT
     if (datum.size() == 3)
         datum.prepend(u'0');
@@ -346,7 +356,7 @@ bool Buchleser::buchungszeile()
     b.Wert = *wert;
     if (!summiere(b, m_zeilen.zeilennummer()))
         return false;
-    if (m_bestand < 0)
+    if (m_bestand < Betrag())
         m_buch.Minuswarnung = false;
     b.Bestand = m_bestand;
     b.Konto = m_konten.text(felder[2], dekodierer());
@@ -360,7 +370,7 @@ bool Buchleser::summiere(const TBuchung &b, int zeile)
 {
     // Also for the old generations, whose balances come from the file: the book is saved with
     // balances computed from the amounts, and those must fit as well.
-    if (qAddOverflow(m_bestand, VorzeichenBetrag(b), &m_bestand))
+    if (AdditionLaeuftUeber(m_bestand, VorzeichenBetrag(b), &m_bestand))
         return fehler(QStringLiteral("Der Bestand wird größer, als das Programm führen kann."), zeile);
     return true;
 }
@@ -393,7 +403,7 @@ bool Buchleser::lies(const QString &programmordner)
     if (!kopf())
         return false;
     if (m_generation >= 5)
-        m_buch.Minuswarnung = m_buch.Anfangsbestand >= 0;
+        m_buch.Minuswarnung = m_buch.Anfangsbestand >= Betrag();
     if (m_generation >= 3)
         tasten();
 

@@ -6,8 +6,6 @@
 #include "core/KassenbuchDatei.h"
 #include "core/Tastenbelegung.h"
 
-#include <QtNumeric>
-
 #include <algorithm>
 
 namespace Kern {
@@ -70,7 +68,7 @@ QVector<Betrag> AbweichendeBestaende(const TKassenbuch &buch, int p)
     Betrag bestand = p == 0 ? buch.Anfangsbestand : zeilen.at(p - 1).Bestand;
     bool abweichend = false;
     for (int i = p; i < zeilen.size() && !abweichend; ++i)
-        abweichend = qAddOverflow(bestand, VorzeichenBetrag(zeilen.at(i)), &bestand) || bestand != zeilen.at(i).Bestand;
+        abweichend = AdditionLaeuftUeber(bestand, VorzeichenBetrag(zeilen.at(i)), &bestand) || bestand != zeilen.at(i).Bestand;
     QVector<Betrag> bestaende;
     if (abweichend)
         for (int i = p; i < zeilen.size(); ++i)
@@ -253,7 +251,7 @@ TBuchungspruefung KassenbuchDokument::Buche(int t, bool ersetzen, const TEingabe
 TBestandspruefung KassenbuchDokument::Loesche(int p)
 {
     if (TSperre sperre = Sperre(TSperrfall::Loeschen, p); sperre.gesperrt())
-        return {0, false, std::move(sperre)};
+        return {{}, false, std::move(sperre)};
     const TBestandspruefung pruefung = PruefeLoeschen(m_buch, p);
     if (!pruefung.zulaessig())
         return pruefung;
@@ -264,7 +262,7 @@ TBestandspruefung KassenbuchDokument::Loesche(int p)
     schritt.Vorher = m_buch.Buchungen.at(p);
     schritt.KopfVorher = schritt.KopfNachher = Kopfwerte(m_buch);
     if (!mache(std::move(schritt)))
-        return {0, true};
+        return {{}, true};
     return pruefung;
 }
 
@@ -273,7 +271,7 @@ TBestandspruefung KassenbuchDokument::SetzeAnfangsbestand(Betrag wert)
     if (wert == m_buch.Anfangsbestand)
         return {};
     if (TSperre sperre = Sperre(TSperrfall::Anfangsbestand); sperre.gesperrt())
-        return {0, false, std::move(sperre)};
+        return {{}, false, std::move(sperre)};
     const TBestandspruefung pruefung = PruefeAnfangsbestand(m_buch, wert);
     if (!pruefung.zulaessig())
         return pruefung;
@@ -283,7 +281,7 @@ TBestandspruefung KassenbuchDokument::SetzeAnfangsbestand(Betrag wert)
     schritt.KopfNachher = schritt.KopfVorher;
     schritt.KopfNachher.Anfangsbestand = wert;
     if (!mache(std::move(schritt)))
-        return {0, true};
+        return {{}, true};
     return pruefung;
 }
 

@@ -27,7 +27,7 @@ TKassensturzbuchung Fuellung(const TKassensturz &zaehlung, Betrag betrag, bool e
 
 Betrag Nennwert(int i)
 {
-    return Betrag(NennwerteInCent[i]) * 100;
+    return Betrag::Cent(NennwerteInCent[i]);
 }
 
 QString StueckelungName(int i)
@@ -39,7 +39,7 @@ QString StueckelungName(int i)
 
 Betrag Zeilensumme(const TZaehlung &zaehlung, int i)
 {
-    return Betrag(zaehlung.Stueck[i]) * Nennwert(i);
+    return Nennwert(i) * zaehlung.Stueck[i];
 }
 
 Betrag GezaehlterBestand(const TZaehlung &zaehlung)
@@ -83,9 +83,9 @@ TKassensturz Kassensturz(const TKassenbuch &buch, const QString &datum, const TZ
 
 TKassensturzbuchung Differenzbuchung(const TKassenbuch &buch, const TKassensturz &zaehlung, const QString &konto)
 {
-    if (zaehlung.Differenz == 0)
+    if (zaehlung.Differenz == Betrag())
         return {TKassensturzFehler::KeineDifferenz, {}};
-    const bool mehr = zaehlung.Differenz > 0;
+    const bool mehr = zaehlung.Differenz > Betrag();
     TKassensturzbuchung buchung = Fuellung(zaehlung, mehr ? zaehlung.Differenz : -zaehlung.Differenz, mehr);
     buchung.Eingabe.Konto = konto;
     buchung.Eingabe.Text = QStringLiteral("Kassendifferenz ") + zaehlung.Datum + u'.' + buch.Jahr;
@@ -99,9 +99,9 @@ int TageseinnahmenTaste(int gespeichert)
 
 TKassensturzbuchung Tageseinnahmen(const TKassenbuch &buch, const TKassensturz &zaehlung, int taste)
 {
-    if (zaehlung.Differenz < 0)
+    if (zaehlung.Differenz < Betrag())
         return {TKassensturzFehler::NegativeEinnahmen, {}};
-    if (zaehlung.Differenz == 0)
+    if (zaehlung.Differenz == Betrag())
         return {TKassensturzFehler::KeineDifferenz, {}};
     const TFunktionstaste &belegung = buch.Funktionstasten.at(TageseinnahmenTaste(taste) - 1);
     TKassensturzbuchung buchung = Fuellung(zaehlung, zaehlung.Differenz, true);

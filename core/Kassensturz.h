@@ -22,12 +22,12 @@ Betrag Nennwert(int i);
 QString StueckelungName(int i);
 constexpr int HoechsteStueckzahl = 99999;
 // What the entry row's amount fields hold: 999.999,99.
-constexpr Betrag HoechsterBuchungsbetrag = Betrag(99999999) * 100;
+constexpr Betrag HoechsterBuchungsbetrag = Betrag::Cent(99999999);
 
 struct TZaehlung
 {
     std::array<int, AnzahlStueckelungen> Stueck{}; // 0 to HoechsteStueckzahl each
-    Betrag Sonstiges = 0;                          // rolls, cheques: an amount typed directly
+    Betrag Sonstiges{};                          // rolls, cheques: an amount typed directly
 };
 
 Betrag Zeilensumme(const TZaehlung &zaehlung, int i);
@@ -49,9 +49,9 @@ struct TKassensturz
 {
     QString Datum; // "TT.MM"
     TZaehlung Zaehlung;
-    Betrag Gezaehlt = 0;
-    Betrag Buchbestand = 0;
-    Betrag Differenz = 0; // counted minus book
+    Betrag Gezaehlt{};
+    Betrag Buchbestand{};
+    Betrag Differenz{}; // counted minus book
     QString GezaehltVon;
     QString GeprueftVon;
 };

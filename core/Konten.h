@@ -24,8 +24,8 @@ QVector<TAusgabezeile> KontoBuchungen(const TKassenbuch &buch, const QString &ko
 // bookings of one account need not add up to what a Betrag holds, even where every balance does.
 struct TKontosummen
 {
-    BetragSumme Einnahmen = 0;
-    BetragSumme Ausgaben = 0;
+    BetragSumme Einnahmen{};
+    BetragSumme Ausgaben{};
     BetragSumme Saldo() const { return Einnahmen - Ausgaben; }
 };
 TKontosummen Kontosummen(const QVector<TAusgabezeile> &zeilen);

@@ -223,7 +223,7 @@ void TEingabezeile::BeendeBearbeiten()
 QString TEingabezeile::betragstext(Betrag wert) const
 {
     // With decimal input the field holds currency units, otherwise whole cents.
-    return m_mitKomma ? FormatBetrag(wert, QStringLiteral("0.00")) : QString::number(wert / 100);
+    return m_mitKomma ? FormatBetrag(wert, QStringLiteral("0.00")) : QString::number(wert.Cent());
 }
 
 void TEingabezeile::Bearbeite(int p)
@@ -267,7 +267,7 @@ bool TEingabezeile::EingabeOffen() const
 Betrag TEingabezeile::betrag(const TDecimalNumberEdit *feld) const
 {
     // With decimal input the field holds currency units, otherwise whole cents.
-    return feld->Festkomma(m_mitKomma ? 4 : 2).value_or(0);
+    return m_mitKomma ? feld->Value() : LiesBetrag(feld->text(), TBetragsform::Cent()).Wert;
 }
 
 TEingabe TEingabezeile::Eingabe() const
@@ -346,7 +346,7 @@ void TEingabezeile::ediDatumExit()
 bool TEingabezeile::nedEinKeyDown(QKeyEvent *event)
 {
     // An income confirmed with Enter skips the expense field.
-    if (IstEnterTaste(event) && nedEin->Value() > 0)
+    if (IstEnterTaste(event) && nedEin->Value() > Betrag())
         nedEin->Tag = 1;
     if (event->key() == Qt::Key_Minus && (event->modifiers() & Qt::KeypadModifier)) {
         nedAus->setFocus(Qt::TabFocusReason);

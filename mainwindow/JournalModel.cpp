@@ -131,7 +131,7 @@ QVariant JournalModel::data(const QModelIndex &index, int role) const
     case Qt::ForegroundRole:
         // Negative balances stand out while the book allows them.
         if (spalte == Column::Bestand && !m_dokument.Buch().Minuswarnung && zeile < Platzhalter()
-            && m_dokument.Buch().Buchungen.at(zeile).Bestand < 0)
+            && m_dokument.Buch().Buchungen.at(zeile).Bestand < Betrag())
             return QBrush(Qt::red);
         // The light stripe keeps dark text, also where the desktop's text colour is light.
         if (gestreift(zeile))

@@ -124,8 +124,8 @@ Betrag TKopfzeile::Anfangsbestand() const
 {
     if (!AnfangsbestandOffen())
         return m_dokument.Buch().Anfangsbestand;
-    // An emptied field is 0; the field's mask keeps the typed value within four decimals.
-    return nedAnfangsbestand->Festkomma(4).value_or(0);
+    // An emptied field is 0; the field's mask keeps the typed value within two decimals.
+    return nedAnfangsbestand->Value();
 }
 
 void TKopfzeile::FokusName()
@@ -193,5 +193,5 @@ void TKopfzeile::setzeAnfangsbestandMaske()
 {
     const TKassenbuch &buch = m_dokument.Buch();
     const QString maske = QStringLiteral("999999") + QLocale().decimalPoint() + QStringLiteral("99");
-    nedAnfangsbestand->setMatrix(!buch.Minuswarnung || buch.Anfangsbestand < 0 ? u'-' + maske : maske);
+    nedAnfangsbestand->setMatrix(!buch.Minuswarnung || buch.Anfangsbestand < Betrag() ? u'-' + maske : maske);
 }

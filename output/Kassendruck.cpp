@@ -26,7 +26,7 @@ struct TMonatsbereich
 {
     int erste = -1;
     int letzte = -1;
-    Betrag startbestand = 0;
+    Betrag startbestand;
     int startseite = 1;
 };
 
@@ -106,8 +106,8 @@ TDruckergebnis DruckeMonat(Druckseite &seite, const TKassenbuch &buch, int monat
     bool kopfFaellig = true;
     int seitenNr = bereich.startseite;
     // Totals in 128 bits: every balance fits a Betrag, a month's incomes need not.
-    BetragSumme einnahmen = 0;
-    BetragSumme ausgaben = 0;
+    BetragSumme einnahmen;
+    BetragSumme ausgaben;
     double y = 0;
     int zeilenAufSeite = 0;
     for (int j = bereich.erste; j <= bereich.letzte; ++j) {

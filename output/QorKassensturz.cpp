@@ -237,7 +237,7 @@ TZaehlung TfrmQorKassensturz::zaehlung() const
     TZaehlung z;
     for (int i = 0; i < AnzahlStueckelungen; ++i)
         z.Stueck[i] = numStueck[i]->text().toInt();
-    z.Sonstiges = nedSonstiges->Festkomma(4).value_or(0);
+    z.Sonstiges = nedSonstiges->Value();
     return z;
 }
 
@@ -259,10 +259,10 @@ void TfrmQorKassensturz::zeigeSummen()
     ediBuchbestand->setText(format.format(k.Buchbestand));
     ediDifferenz->setText(format.format(k.Differenz));
     QPalette farbe = ediDifferenz->palette();
-    farbe.setColor(QPalette::Text, k.Differenz != 0 ? QColor(Qt::red) : palette().color(QPalette::Text));
+    farbe.setColor(QPalette::Text, k.Differenz != Betrag() ? QColor(Qt::red) : palette().color(QPalette::Text));
     ediDifferenz->setPalette(farbe);
     // Only a count of the last booked day or later books; an earlier one only checks the book.
-    const bool buchbar = KassensturzBuchbar(m_dokument.Buch(), DatumToKey(m_datum)) && k.Differenz != 0;
+    const bool buchbar = KassensturzBuchbar(m_dokument.Buch(), DatumToKey(m_datum)) && k.Differenz != Betrag();
     btnDifferenzBuchen->setEnabled(buchbar);
     btnTageseinnahmen->setEnabled(buchbar);
 }

@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+using Kern::Betrag;
+
 namespace {
 
 // A window with a field before the edit under test, one after it, and between them a field that
@@ -103,7 +105,7 @@ void TestNumberEdit::tippenDezimal_data()
     QTest::addColumn<bool>("ton");
     QTest::addColumn<QString>("tasten");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<double>("wert");
+    QTest::addColumn<Betrag>("wert");
     QTest::addColumn<int>("cursor");
     QTest::addColumn<int>("anzahlBeeps");
     QTest::addColumn<int>("anzahlChanges");
@@ -111,34 +113,34 @@ void TestNumberEdit::tippenDezimal_data()
     const QString betrag = QStringLiteral("999999,99");
     const QString mitMinus = QStringLiteral("-999999,99");
     // A refused key leaves the text and the caret as they were and raises no change event.
-    QTest::newRow("zwei Stellen") << betrag << true << "12,5" << "12,5" << 12.5 << 4 << 0 << 4;
-    QTest::newRow("dritte Stelle") << betrag << true << "12,345" << "12,34" << 12.34 << 5 << 1 << 5;
-    QTest::newRow("siebte Ziffer") << betrag << true << "1000000" << "100000" << 100000.0 << 6 << 1 << 6;
-    QTest::newRow("Höchstwert") << betrag << true << "999999,99" << "999999,99" << 999999.99 << 9 << 0 << 9;
-    QTest::newRow("Minus ohne Vorzeichen") << betrag << true << "-" << "" << 0.0 << 0 << 1 << 0;
-    QTest::newRow("Minus allein") << mitMinus << true << "-" << "-" << 0.0 << 1 << 0 << 0;
-    QTest::newRow("negativ") << mitMinus << true << "-12,5" << "-12,5" << -12.5 << 5 << 0 << 4;
-    QTest::newRow("Minus Trenner") << mitMinus << true << "-," << "-," << 0.0 << 2 << 0 << 0;
-    QTest::newRow("Trenner allein") << betrag << true << "," << "," << 0.0 << 1 << 0 << 0;
-    QTest::newRow("Trenner ganzzahlig") << "99999999" << true << "," << "" << 0.0 << 0 << 1 << 0;
-    QTest::newRow("Jahr fünfte Ziffer") << "9999" << true << "20265" << "2026" << 2026.0 << 4 << 1 << 4;
-    QTest::newRow("00") << betrag << true << "00" << "0" << 0.0 << 1 << 1 << 1;
-    QTest::newRow("-00") << mitMinus << true << "-00" << "-0" << 0.0 << 2 << 1 << 1;
-    QTest::newRow("0,0") << betrag << true << "0,0" << "0,0" << 0.0 << 3 << 0 << 3;
-    QTest::newRow("Null vor 5") << betrag << true << "5[0" << "05" << 5.0 << 1 << 0 << 2;
-    QTest::newRow("Buchstabe") << betrag << true << "a" << "" << 0.0 << 0 << 1 << 0;
-    QTest::newRow("Buchstabe still") << betrag << false << "1a" << "1" << 1.0 << 1 << 0 << 1;
+    QTest::newRow("zwei Stellen") << betrag << true << "12,5" << "12,5" << Betrag::Cent(1250) << 4 << 0 << 4;
+    QTest::newRow("dritte Stelle") << betrag << true << "12,345" << "12,34" << Betrag::Cent(1234) << 5 << 1 << 5;
+    QTest::newRow("siebte Ziffer") << betrag << true << "1000000" << "100000" << Betrag::Cent(10000000) << 6 << 1 << 6;
+    QTest::newRow("Höchstwert") << betrag << true << "999999,99" << "999999,99" << Betrag::Cent(99999999) << 9 << 0 << 9;
+    QTest::newRow("Minus ohne Vorzeichen") << betrag << true << "-" << "" << Betrag() << 0 << 1 << 0;
+    QTest::newRow("Minus allein") << mitMinus << true << "-" << "-" << Betrag() << 1 << 0 << 0;
+    QTest::newRow("negativ") << mitMinus << true << "-12,5" << "-12,5" << Betrag::Cent(-1250) << 5 << 0 << 4;
+    QTest::newRow("Minus Trenner") << mitMinus << true << "-," << "-," << Betrag() << 2 << 0 << 0;
+    QTest::newRow("Trenner allein") << betrag << true << "," << "," << Betrag() << 1 << 0 << 0;
+    QTest::newRow("Trenner ganzzahlig") << "99999999" << true << "," << "" << Betrag() << 0 << 1 << 0;
+    QTest::newRow("Jahr fünfte Ziffer") << "9999" << true << "20265" << "2026" << Betrag::Cent(202600) << 4 << 1 << 4;
+    QTest::newRow("00") << betrag << true << "00" << "0" << Betrag() << 1 << 1 << 1;
+    QTest::newRow("-00") << mitMinus << true << "-00" << "-0" << Betrag() << 2 << 1 << 1;
+    QTest::newRow("0,0") << betrag << true << "0,0" << "0,0" << Betrag() << 3 << 0 << 3;
+    QTest::newRow("Null vor 5") << betrag << true << "5[0" << "05" << Betrag::Cent(500) << 1 << 0 << 2;
+    QTest::newRow("Buchstabe") << betrag << true << "a" << "" << Betrag() << 0 << 1 << 0;
+    QTest::newRow("Buchstabe still") << betrag << false << "1a" << "1" << Betrag::Cent(100) << 1 << 0 << 1;
     // A full stop stands for the decimal separator while the text has none; then it is refused.
-    QTest::newRow("Punkt") << betrag << true << "1.5" << "1,5" << 1.5 << 3 << 0 << 3;
-    QTest::newRow("zweiter Punkt") << betrag << true << "1.5." << "1,5" << 1.5 << 3 << 1 << 3;
-    QTest::newRow("Punkt nach Komma") << betrag << true << "1,5." << "1,5" << 1.5 << 3 << 1 << 3;
-    QTest::newRow("Punkt ganzzahlig") << "99999999" << true << "1." << "1" << 1.0 << 1 << 1 << 1;
-    QTest::newRow("Leerzeichen") << betrag << true << "1 " << "1" << 1.0 << 1 << 1 << 1;
-    QTest::newRow("Minus mitten") << mitMinus << true << "1-" << "1" << 1.0 << 1 << 1 << 1;
-    QTest::newRow("Rücktaste") << betrag << true << "12,5~~~" << "1" << 1.0 << 1 << 0 << 7;
-    QTest::newRow("Cursor zurück") << betrag << true << "12,34<<9" << "12,34" << 12.34 << 3 << 1 << 5;
-    QTest::newRow("vorn zu groß") << "9999" << true << "1234[9" << "1234" << 1234.0 << 0 << 1 << 4;
-    QTest::newRow("Trenner still") << "99999999" << false << "5," << "5" << 5.0 << 1 << 0 << 1;
+    QTest::newRow("Punkt") << betrag << true << "1.5" << "1,5" << Betrag::Cent(150) << 3 << 0 << 3;
+    QTest::newRow("zweiter Punkt") << betrag << true << "1.5." << "1,5" << Betrag::Cent(150) << 3 << 1 << 3;
+    QTest::newRow("Punkt nach Komma") << betrag << true << "1,5." << "1,5" << Betrag::Cent(150) << 3 << 1 << 3;
+    QTest::newRow("Punkt ganzzahlig") << "99999999" << true << "1." << "1" << Betrag::Cent(100) << 1 << 1 << 1;
+    QTest::newRow("Leerzeichen") << betrag << true << "1 " << "1" << Betrag::Cent(100) << 1 << 1 << 1;
+    QTest::newRow("Minus mitten") << mitMinus << true << "1-" << "1" << Betrag::Cent(100) << 1 << 1 << 1;
+    QTest::newRow("Rücktaste") << betrag << true << "12,5~~~" << "1" << Betrag::Cent(100) << 1 << 0 << 7;
+    QTest::newRow("Cursor zurück") << betrag << true << "12,34<<9" << "12,34" << Betrag::Cent(1234) << 3 << 1 << 5;
+    QTest::newRow("vorn zu groß") << "9999" << true << "1234[9" << "1234" << Betrag::Cent(123400) << 0 << 1 << 4;
+    QTest::newRow("Trenner still") << "99999999" << false << "5," << "5" << Betrag::Cent(500) << 1 << 0 << 1;
 }
 
 void TestNumberEdit::tippenDezimal()
@@ -166,7 +168,7 @@ void TestNumberEdit::einfuegenDezimal_data()
     QTest::addColumn<QString>("maske");
     QTest::addColumn<QString>("neu");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<double>("wert");
+    QTest::addColumn<Betrag>("wert");
     QTest::addColumn<int>("anzahlBeeps");
 
     // Pasted text is checked like typed text; a text the program shows (a value read from a file)
@@ -174,21 +176,21 @@ void TestNumberEdit::einfuegenDezimal_data()
     struct Fall
     {
         const char *name, *maske, *neu, *eingefuegt;
-        double eingefuegtWert, gezeigtWert;
+        Betrag eingefuegtWert, gezeigtWert;
         int eingefuegtBeeps;
     };
     const Fall faelle[] = {
-        {"Zahl", "999999,99", "3,75", "3,75", 3.75, 3.75, 0},
-        {"Buchstaben", "999999,99", "12a", "12,5", 12.5, 0, 1},
-        {"Tausenderpunkt", "999999,99", "1.234,56", "12,5", 12.5, 0, 1},
-        {"Exponent", "999999,99", "1e3", "12,5", 12.5, 0, 1},
-        {"Leerzeichen", "999999,99", " 5", "12,5", 12.5, 0, 1},
-        {"Plus", "999999,99", "+5", "12,5", 12.5, 0, 1},
-        {"negativ ohne Vorzeichen", "999999,99", "-5", "12,5", 12.5, -5, 1},
-        {"negativ mit Vorzeichen", "-999999,99", "-5", "-5", -5.0, -5, 0},
-        {"zu groß", "999999,99", "1000000", "12,5", 12.5, 1000000, 1},
-        {"Nachkomma im Jahr", "9999", "20,5", "12", 12.0, 20.5, 1},
-        {"Punkt eingefügt", "999999,99", "12.50", "12,5", 12.5, 0, 1},
+        {"Zahl", "999999,99", "3,75", "3,75", Betrag::Cent(375), Betrag::Cent(375), 0},
+        {"Buchstaben", "999999,99", "12a", "12,5", Betrag::Cent(1250), Betrag(), 1},
+        {"Tausenderpunkt", "999999,99", "1.234,56", "12,5", Betrag::Cent(1250), Betrag(), 1},
+        {"Exponent", "999999,99", "1e3", "12,5", Betrag::Cent(1250), Betrag(), 1},
+        {"Leerzeichen", "999999,99", " 5", "12,5", Betrag::Cent(1250), Betrag(), 1},
+        {"Plus", "999999,99", "+5", "12,5", Betrag::Cent(1250), Betrag(), 1},
+        {"negativ ohne Vorzeichen", "999999,99", "-5", "12,5", Betrag::Cent(1250), Betrag::Cent(-500), 1},
+        {"negativ mit Vorzeichen", "-999999,99", "-5", "-5", Betrag::Cent(-500), Betrag::Cent(-500), 0},
+        {"zu groß", "999999,99", "1000000", "12,5", Betrag::Cent(1250), Betrag::Cent(100000000), 1},
+        {"Nachkomma im Jahr", "9999", "20,5", "12", Betrag::Cent(1200), Betrag::Cent(2050), 1},
+        {"Punkt eingefügt", "999999,99", "12.50", "12,5", Betrag::Cent(1250), Betrag(), 1},
     };
     for (const bool tastatur : {true, false}) {
         for (const Fall &f : faelle) {
@@ -232,18 +234,18 @@ void TestNumberEdit::verlassenDezimal_data()
     QTest::addColumn<QString>("tasten");
     QTest::addColumn<QString>("maskeDanach"); // set after typing, before leaving; empty: unchanged
     QTest::addColumn<QString>("text");
-    QTest::addColumn<double>("wert");
+    QTest::addColumn<Betrag>("wert");
 
-    QTest::newRow("12,5") << "999999,99" << "12,5" << "" << "12,50" << 12.5;
-    QTest::newRow("05") << "999999,99" << "5[0" << "" << "5,00" << 5.0;
-    QTest::newRow("ohne Tausenderpunkt") << "999999,99" << "1234,5" << "" << "1234,50" << 1234.5;
-    QTest::newRow("-0") << "-999999,99" << "-0" << "" << "0,00" << 0.0;
-    QTest::newRow("Minus allein") << "-999999,99" << "-" << "" << "" << 0.0;
-    QTest::newRow("Trenner allein") << "999999,99" << "," << "" << "" << 0.0;
-    QTest::newRow("Minus Trenner") << "-999999,99" << "-," << "" << "" << 0.0;
-    QTest::newRow("Jahr") << "9999" << "2026" << "" << "2026" << 2026.0;
-    QTest::newRow("gerundet gerade ab") << "999999,99" << "12,5" << "99999999" << "12" << 12.0;
-    QTest::newRow("gerundet gerade auf") << "999999,99" << "13,5" << "99999999" << "14" << 14.0;
+    QTest::newRow("12,5") << "999999,99" << "12,5" << "" << "12,50" << Betrag::Cent(1250);
+    QTest::newRow("05") << "999999,99" << "5[0" << "" << "5,00" << Betrag::Cent(500);
+    QTest::newRow("ohne Tausenderpunkt") << "999999,99" << "1234,5" << "" << "1234,50" << Betrag::Cent(123450);
+    QTest::newRow("-0") << "-999999,99" << "-0" << "" << "0,00" << Betrag();
+    QTest::newRow("Minus allein") << "-999999,99" << "-" << "" << "" << Betrag();
+    QTest::newRow("Trenner allein") << "999999,99" << "," << "" << "" << Betrag();
+    QTest::newRow("Minus Trenner") << "-999999,99" << "-," << "" << "" << Betrag();
+    QTest::newRow("Jahr") << "9999" << "2026" << "" << "2026" << Betrag::Cent(202600);
+    QTest::newRow("gerundet gerade ab") << "999999,99" << "12,5" << "99999999" << "12" << Betrag::Cent(1200);
+    QTest::newRow("gerundet gerade auf") << "999999,99" << "13,5" << "99999999" << "14" << Betrag::Cent(1400);
 }
 
 void TestNumberEdit::verlassenDezimal()
@@ -272,24 +274,24 @@ void TestNumberEdit::verlassenDezimal()
 void TestNumberEdit::valueSchreiben_data()
 {
     QTest::addColumn<QString>("maske");
-    QTest::addColumn<double>("neu");
+    QTest::addColumn<Betrag>("neu");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<double>("wert");
+    QTest::addColumn<Betrag>("wert");
     QTest::addColumn<int>("anzahlBeeps");
 
-    QTest::newRow("zwei Stellen") << "999999,99" << 1234.5 << "1234,50" << 1234.5 << 0;
-    QTest::newRow("negativ") << "-999999,99" << -3.1 << "-3,10" << -3.1 << 0;
-    QTest::newRow("ganz gerade ab") << "99999999" << 12.5 << "12" << 12.0 << 0;
-    QTest::newRow("ganz gerade auf") << "99999999" << 13.5 << "14" << 14.0 << 0;
-    QTest::newRow("Jahr") << "9999" << 2026.0 << "2026" << 2026.0 << 0;
-    QTest::newRow("zu groß") << "999999,99" << 1e7 << "" << 0.0 << 1;
-    QTest::newRow("negativ ohne Vorzeichen") << "999999,99" << -1.0 << "" << 0.0 << 1;
+    QTest::newRow("zwei Stellen") << "999999,99" << Betrag::Cent(123450) << "1234,50" << Betrag::Cent(123450) << 0;
+    QTest::newRow("negativ") << "-999999,99" << Betrag::Cent(-310) << "-3,10" << Betrag::Cent(-310) << 0;
+    QTest::newRow("ganz gerade ab") << "99999999" << Betrag::Cent(1250) << "12" << Betrag::Cent(1200) << 0;
+    QTest::newRow("ganz gerade auf") << "99999999" << Betrag::Cent(1350) << "14" << Betrag::Cent(1400) << 0;
+    QTest::newRow("Jahr") << "9999" << Betrag::Cent(202600) << "2026" << Betrag::Cent(202600) << 0;
+    QTest::newRow("zu groß") << "999999,99" << Betrag::Cent(1000000000) << "" << Betrag() << 1;
+    QTest::newRow("negativ ohne Vorzeichen") << "999999,99" << Betrag::Cent(-100) << "" << Betrag() << 1;
 }
 
 void TestNumberEdit::valueSchreiben()
 {
     QFETCH(QString, maske);
-    QFETCH(double, neu);
+    QFETCH(Betrag, neu);
     TDecimalNumberEdit edit;
     QSignalSpy beeps(&edit, &TDecimalNumberEdit::Beep);
     edit.setMatrix(maske);
@@ -308,14 +310,14 @@ void TestNumberEdit::keinUnnoetigerChange()
     QCOMPARE(f.changes.count(), 3);
 
     // The same value leaves the text as typed.
-    f.edit->setValue(5.0);
+    f.edit->setValue(Betrag::Cent(500));
     QCOMPARE(f.edit->text(), QStringLiteral("5,0"));
     QCOMPARE(f.changes.count(), 3);
 
     // Emptying the field raises no change event.
     tippe(f.edit, QStringLiteral("~~~"));
     QCOMPARE(f.edit->text(), QString());
-    QCOMPARE(f.edit->Value(), 0.0);
+    QCOMPARE(f.edit->Value(), Betrag());
     QCOMPARE(f.changes.count(), 5);
     f.edit->setText(QStringLiteral("7"));
     f.edit->clear();

@@ -83,7 +83,7 @@ void TestAenderungsprotokoll::anhaengenSetztFort()
 {
     Protokollbuch p;
     const QByteArray bisher = LiesDatei(p.protokoll);
-    QVERIFY(HaengeAn(p.buch, {EintragAnfangsbestand(0, 500000), EintragGespeichert(p.nachher)}).Ok);
+    QVERIFY(HaengeAn(p.buch, {EintragAnfangsbestand(Betrag(), Betrag::Cent(5000)), EintragGespeichert(p.nachher)}).Ok);
     const QByteArray jetzt = LiesDatei(p.protokoll);
     QVERIFY(jetzt.startsWith(bisher));
     const QList<QByteArray> zeilen = ProtokollZeilen(p.protokoll);
@@ -333,7 +333,7 @@ void TestAenderungsprotokoll::fuehrung()
     QVERIFY(PruefeProtokoll(dann).unversehrt());
 
     // Reopened: what was changed and dropped is gone; a book without a protocol begins one.
-    fuehrung.Vermerke(EintragAnfangsbestand(0, 10000));
+    fuehrung.Vermerke(EintragAnfangsbestand(Betrag(), Betrag::Cent(100)));
     fuehrung.Geoeffnet(buch, dann, PruefeProtokoll(dann));
     QVERIFY(!fuehrung.HatVermerke());
     const QString ohne = ordner.filePath(QStringLiteral("Ohne.qor"));

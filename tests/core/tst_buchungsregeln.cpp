@@ -25,11 +25,11 @@ std::optional<Betrag> Euro(const QString &text)
 {
     if (text.isEmpty())
         return std::nullopt;
-    return Betrag(text.toLongLong()) * 10000;
+    return Betrag::Cent(text.toLongLong() * 100);
 }
 
 // A book from "datum;einnahme;ausgabe" entries in whole euros, balances computed.
-TKassenbuch Buch(const QStringList &buchungen, Betrag anfang = 0)
+TKassenbuch Buch(const QStringList &buchungen, Betrag anfang = Betrag())
 {
     TKassenbuch buch;
     buch.Anfangsbestand = anfang;
@@ -90,52 +90,52 @@ void TestBuchungsregeln::pruefeBuchung_data()
     const int warnen = int(TVormonat::Warnen);
     const auto f = [](TBuchungsfehler fehler) { return int(fehler); };
     QTest::newRow("booked") << maerz << 1 << false << "11.03" << "5" << "" << warnen << f(TBuchungsfehler::Keiner)
-                            << Betrag(0) << 0;
+                            << Betrag::Cent(0) << 0;
     QTest::newRow("no amount") << maerz << 1 << false << "01.03" << "" << "" << warnen
-                               << f(TBuchungsfehler::KeinBetrag) << Betrag(0) << 0;
+                               << f(TBuchungsfehler::KeinBetrag) << Betrag::Cent(0) << 0;
     QTest::newRow("deficit, checked before the date")
         << maerz << 1 << false << "01.03" << "" << "25" << warnen << f(TBuchungsfehler::Minusbestand)
-        << Betrag(150000) << 0;
+        << Betrag::Cent(1500) << 0;
     QTest::newRow("insert in front drives a later balance below zero")
         << QStringList{"10.03;10;", "12.03;;8"} << 1 << false << "11.03" << "" << "5" << warnen
-        << f(TBuchungsfehler::Minusbestand) << Betrag(30000) << 0;
+        << f(TBuchungsfehler::Minusbestand) << Betrag::Cent(300) << 0;
     QTest::newRow("impossible date") << maerz << 1 << false << "30.02" << "5" << "" << warnen
-                                     << f(TBuchungsfehler::DatumUnzulaessig) << Betrag(0) << 0;
+                                     << f(TBuchungsfehler::DatumUnzulaessig) << Betrag::Cent(0) << 0;
     QTest::newRow("below the booking above") << maerz << 1 << false << "09.03" << "5" << "" << warnen
-                                             << f(TBuchungsfehler::DatumZuKlein) << Betrag(0) << 310;
+                                             << f(TBuchungsfehler::DatumZuKlein) << Betrag::Cent(0) << 310;
     QTest::newRow("above the booking below") << zwei << 1 << false << "21.03" << "5" << "" << warnen
-                                             << f(TBuchungsfehler::DatumZuGross) << Betrag(0) << 320;
+                                             << f(TBuchungsfehler::DatumZuGross) << Betrag::Cent(0) << 320;
     QTest::newRow("at the end up to 31 December") << maerz << 1 << false << "31.12" << "5" << "" << warnen
-                                                  << f(TBuchungsfehler::Keiner) << Betrag(0) << 0;
+                                                  << f(TBuchungsfehler::Keiner) << Betrag::Cent(0) << 0;
     QTest::newRow("edit: the neighbours are the bounds")
         << QStringList{"10.03;10;", "15.03;5;", "20.03;5;"} << 1 << true << "21.03" << "5" << "" << warnen
-        << f(TBuchungsfehler::DatumZuGross) << Betrag(0) << 320;
+        << f(TBuchungsfehler::DatumZuGross) << Betrag::Cent(0) << 320;
     QTest::newRow("edit: own new balance checked")
         << QStringList{"10.03;10;", "15.03;5;"} << 1 << true << "15.03" << "" << "16" << warnen
-        << f(TBuchungsfehler::Minusbestand) << Betrag(60000) << 0;
+        << f(TBuchungsfehler::Minusbestand) << Betrag::Cent(600) << 0;
     QTest::newRow("earlier month, warning") << monate << 1 << false << "15.02" << "5" << "" << warnen
-                                            << f(TBuchungsfehler::VormonatFrage) << Betrag(0) << 0;
+                                            << f(TBuchungsfehler::VormonatFrage) << Betrag::Cent(0) << 0;
     QTest::newRow("earlier month, refused") << monate << 1 << false << "15.02" << "5" << ""
                                             << int(TVormonat::Ablehnen) << f(TBuchungsfehler::VormonatAbgelehnt)
-                                            << Betrag(0) << 0;
+                                            << Betrag::Cent(0) << 0;
     QTest::newRow("earlier month, allowed") << monate << 1 << false << "15.02" << "5" << ""
-                                            << int(TVormonat::Zulassen) << f(TBuchungsfehler::Keiner) << Betrag(0)
+                                            << int(TVormonat::Zulassen) << f(TBuchungsfehler::Keiner) << Betrag::Cent(0)
                                             << 0;
     QTest::newRow("empty book: no month check") << QStringList{} << 0 << false << "15.02" << "5" << ""
                                                 << int(TVormonat::Ablehnen) << f(TBuchungsfehler::Keiner)
-                                                << Betrag(0) << 0;
+                                                << Betrag::Cent(0) << 0;
     // The largest balance a Betrag holds is 922.337.203.685.477,58.
     const QStringList gross{"10.03;922337203685000;", "20.03;;1"};
     QTest::newRow("balance too large, also before the minus check")
-        << gross << 2 << false << "21.03" << "479" << "" << warnen << f(TBuchungsfehler::Ueberlauf) << Betrag(0) << 0;
+        << gross << 2 << false << "21.03" << "479" << "" << warnen << f(TBuchungsfehler::Ueberlauf) << Betrag::Cent(0) << 0;
     QTest::newRow("largest balance taken") << gross << 2 << false << "21.03" << "478" << "" << warnen
-                                           << f(TBuchungsfehler::Keiner) << Betrag(0) << 0;
+                                           << f(TBuchungsfehler::Keiner) << Betrag::Cent(0) << 0;
     QTest::newRow("inserted in front: a later balance too large")
-        << gross << 1 << false << "15.03" << "478" << "" << warnen << f(TBuchungsfehler::Ueberlauf) << Betrag(0) << 0;
+        << gross << 1 << false << "15.03" << "478" << "" << warnen << f(TBuchungsfehler::Ueberlauf) << Betrag::Cent(0) << 0;
     QTest::newRow("edit: too large") << gross << 1 << true << "20.03" << "478" << "" << warnen
-                                     << f(TBuchungsfehler::Ueberlauf) << Betrag(0) << 0;
+                                     << f(TBuchungsfehler::Ueberlauf) << Betrag::Cent(0) << 0;
     QTest::newRow("income wins over an expense") << maerz << 1 << false << "11.03" << "5" << "500" << warnen
-                                                 << f(TBuchungsfehler::Keiner) << Betrag(0) << 0;
+                                                 << f(TBuchungsfehler::Keiner) << Betrag::Cent(0) << 0;
 }
 
 void TestBuchungsregeln::pruefeBuchung()
@@ -160,13 +160,13 @@ void TestBuchungsregeln::buchungAusEingabe()
     const TBuchung b = Buchung({QStringLiteral("05.03"), Euro(QStringLiteral("1234")), Euro(QStringLiteral("9")),
                                 QStringLiteral("8400"), QStringLiteral("Verkauf")});
     QVERIFY(b.Einnahme);
-    QCOMPARE(b.Wert, Betrag(12340000));
+    QCOMPARE(b.Wert, Betrag::Cent(123400));
     QCOMPARE(b.Konto, QStringLiteral("8400"));
     QCOMPARE(b.Datum, QStringLiteral("05.03."));
     QCOMPARE(b.Text, QStringLiteral("Verkauf"));
-    const TBuchung ausgabe = Buchung({QStringLiteral("05.03"), std::nullopt, Betrag(5000), {}, {}});
+    const TBuchung ausgabe = Buchung({QStringLiteral("05.03"), std::nullopt, Betrag::Cent(50), {}, {}});
     QVERIFY(!ausgabe.Einnahme);
-    QCOMPARE(ausgabe.Wert, Betrag(5000));
+    QCOMPARE(ausgabe.Wert, Betrag::Cent(50));
 }
 
 void TestBuchungsregeln::ergaenzeDatum_data()
@@ -201,11 +201,11 @@ void TestBuchungsregeln::fehlbetraege_data()
     QTest::addColumn<Betrag>("anfang");      // new opening balance; the book's is 100,00
     QTest::addColumn<Betrag>("anfangFehlt");
     // Opening balance 100,00; +50 and -120: balances 150,00 and 30,00.
-    QTest::newRow("delete the income: 30 missing") << true << 0 << Betrag(200000) << Betrag(700000) << Betrag(0);
-    QTest::newRow("delete the expense") << true << 1 << Betrag(0) << Betrag(1000000) << Betrag(0);
-    QTest::newRow("lower by 50: 20 missing") << true << 1 << Betrag(0) << Betrag(500000) << Betrag(200000);
-    QTest::newRow("raise") << true << 1 << Betrag(0) << Betrag(2000000) << Betrag(0);
-    QTest::newRow("warning off") << false << 0 << Betrag(0) << Betrag(0) << Betrag(0);
+    QTest::newRow("delete the income: 30 missing") << true << 0 << Betrag::Cent(2000) << Betrag::Cent(7000) << Betrag::Cent(0);
+    QTest::newRow("delete the expense") << true << 1 << Betrag::Cent(0) << Betrag::Cent(10000) << Betrag::Cent(0);
+    QTest::newRow("lower by 50: 20 missing") << true << 1 << Betrag::Cent(0) << Betrag::Cent(5000) << Betrag::Cent(2000);
+    QTest::newRow("raise") << true << 1 << Betrag::Cent(0) << Betrag::Cent(20000) << Betrag::Cent(0);
+    QTest::newRow("warning off") << false << 0 << Betrag::Cent(0) << Betrag::Cent(0) << Betrag::Cent(0);
 }
 
 void TestBuchungsregeln::fehlbetraege()
@@ -213,7 +213,7 @@ void TestBuchungsregeln::fehlbetraege()
     QFETCH(bool, minuswarnung);
     QFETCH(int, loeschen);
     QFETCH(Betrag, anfang);
-    TKassenbuch buch = Buch({QStringLiteral("01.03;50;"), QStringLiteral("02.03;;120")}, 1000000);
+    TKassenbuch buch = Buch({QStringLiteral("01.03;50;"), QStringLiteral("02.03;;120")}, Betrag::Cent(10000));
     buch.Minuswarnung = minuswarnung;
     const TBestandspruefung geloescht = PruefeLoeschen(buch, loeschen);
     const TBestandspruefung angefangen = PruefeAnfangsbestand(buch, anfang);
@@ -221,21 +221,21 @@ void TestBuchungsregeln::fehlbetraege()
     QTEST(geloescht.Fehlbetrag, "loeschenFehlt");
     QTEST(angefangen.Fehlbetrag, "anfangFehlt");
     // Without bookings a lower opening balance is never refused.
-    QVERIFY(PruefeAnfangsbestand(Buch({}, 1000000), 0).zulaessig());
+    QVERIFY(PruefeAnfangsbestand(Buch({}, Betrag::Cent(10000)), Betrag()).zulaessig());
 }
 
 void TestBuchungsregeln::ueberlauf()
 {
     // Balances 922.337.203.685.000 and 922.337.203.684.999; the largest a Betrag holds is
     // 922.337.203.685.477,58.
-    const Betrag groesste = std::numeric_limits<Betrag>::max();
+    const Betrag groesste = Betrag::Hoechstwert();
     TKassenbuch buch = Buch({QStringLiteral("01.03;922337203685000;"), QStringLiteral("02.03;;1")});
     buch.Minuswarnung = false;
     QVERIFY(PruefeLoeschen(buch, 1).zulaessig());
-    QVERIFY(PruefeAnfangsbestand(buch, 4770000).zulaessig());
-    QVERIFY(PruefeAnfangsbestand(buch, 4780000).Ueberlauf);
+    QVERIFY(PruefeAnfangsbestand(buch, Betrag::Cent(47700)).zulaessig());
+    QVERIFY(PruefeAnfangsbestand(buch, Betrag::Cent(47800)).Ueberlauf);
     // The difference to the old opening balance itself does not fit.
-    QVERIFY(PruefeAnfangsbestand(Buch({}, 10000), std::numeric_limits<Betrag>::min()).Ueberlauf);
+    QVERIFY(PruefeAnfangsbestand(Buch({}, Betrag::Cent(100)), Betrag::Tiefstwert()).Ueberlauf);
     // Deleting an expense raises the balances behind it.
     buch = Buch({QStringLiteral("01.03;922337203685000;"), QStringLiteral("02.03;;1"), QStringLiteral("03.03;478;")});
     QVERIFY(PruefeLoeschen(buch, 1).Ueberlauf);
@@ -245,7 +245,7 @@ void TestBuchungsregeln::ueberlauf()
     QVERIFY(!BestandUpdate(voll, 0));
     QCOMPARE(voll.Buchungen.last().Bestand, buch.Buchungen.last().Bestand);
     QVERIFY(BestandUpdate(buch, 0));
-    QCOMPARE(buch.Buchungen.last().Bestand, Betrag(922337203685477) * 10000);
+    QCOMPARE(buch.Buchungen.last().Bestand, Betrag::Cent(922337203685477 * 100));
     QCOMPARE(UeberlaufMeldung(TMinusFall::Buchung),
              QStringLiteral("Diese Buchung kann nicht durchgeführt werden, weil sonst bei dieser oder einer der "
                             "nachfolgenden Buchungen der Bestand größer würde, als das Programm führen kann."));
@@ -256,15 +256,15 @@ void TestBuchungsregeln::minusMeldungen()
     const QString schluss = QStringLiteral(" ins Minus geraten würde.\r\n\r\nWenn Sie Minusbestände zulassen möchten, "
                                            "ändern Sie bitte die Einstellung \"Bei Minusbestand warnen\" unter Datei / "
                                            "Einstellungen...");
-    QCOMPARE(MinusMeldung(TMinusFall::Buchung, 150000, QStringLiteral("EUR")),
+    QCOMPARE(MinusMeldung(TMinusFall::Buchung, Betrag::Cent(1500), QStringLiteral("EUR")),
              QStringLiteral("Diese Buchung kann nicht durchgeführt werden, weil sonst bei dieser oder einer der "
                             "nachfolgenden Buchungen, der Bestand um den Betrag von EUR 15,00")
                  + schluss);
-    QCOMPARE(MinusMeldung(TMinusFall::Loeschen, 12345600, QStringLiteral("CHF")),
+    QCOMPARE(MinusMeldung(TMinusFall::Loeschen, Betrag::Cent(123456), QStringLiteral("CHF")),
              QStringLiteral("Diese Buchung kann nicht gelöscht werden, weil sonst bei dieser oder einer der "
                             "nachfolgenden Buchungen, der Bestand um den Betrag von CHF 1.234,56")
                  + schluss);
-    QCOMPARE(MinusMeldung(TMinusFall::Anfangsbestand, 300000, QStringLiteral("EUR")),
+    QCOMPARE(MinusMeldung(TMinusFall::Anfangsbestand, Betrag::Cent(3000), QStringLiteral("EUR")),
              QStringLiteral("Dieser Anfangsbestand ist nicht zulässig, weil sonst, bei einer der nachfolgenden "
                             "Buchungen, der Bestand um den Betrag von 30,00")
                  + schluss);
@@ -287,7 +287,7 @@ void TestBuchungsregeln::neuesJahr()
 
     QCOMPARE(buch.Name, QStringLiteral("Kasse"));
     QCOMPARE(buch.Jahr, QStringLiteral("2025"));
-    QCOMPARE(buch.Anfangsbestand, Betrag(1500000));
+    QCOMPARE(buch.Anfangsbestand, Betrag::Cent(15000));
     QCOMPARE(buch.Waehrung, QStringLiteral("CHF"));
     QCOMPARE(buch.Funktionstasten, tasten);
     QVERIFY(buch.Buchungen.isEmpty());

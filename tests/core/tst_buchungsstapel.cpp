@@ -178,7 +178,7 @@ void TestBuchungsstapel::zeile_data()
     QTest::addColumn<bool>("festschreiben");
     QTest::addColumn<QByteArrayList>("felder"); // U, SH, G, BU, TEXT
 
-    const Betrag euro = 10000;
+    const Betrag euro = Betrag::Cent(100);
     QTest::newRow("six characters: posting key and account of four")
         << "123456" << true << 150 * euro << "Verkauf" << false << QByteArrayList{"150,00", "S", "3456", "1", "Verkauf"};
     QTest::newRow("six characters with key 0: no key")
@@ -192,16 +192,16 @@ void TestBuchungsstapel::zeile_data()
     QTest::newRow("letters in the account stay out of the number field")
         << "49;0" << false << 20 * euro << "Porto" << false << QByteArrayList{"20,00", "H", "", "", "Porto"};
     QTest::newRow("quote and semicolon in the text, locked")
-        << "4930" << false << 1234567 * euro / 100 << "Sagt \"Hallo\"; tschüss" << true
+        << "4930" << false << Betrag::Cent(1234567) << "Sagt \"Hallo\"; tschüss" << true
         << QByteArrayList{"12345,67", "H", "4930", "", "Sagt \"\"Hallo\"\"; tsch\xfcss"};
     QTest::newRow("61 characters are cut to 60")
         << "4930" << true << euro << QString(60, u'x') + u'y' << false
         << QByteArrayList{"1,00", "S", "4930", "", QByteArray(60, 'x')};
     QTest::newRow("euro sign, an emoji left out before counting")
-        << "4930" << true << euro / 100 << QString(58, u'x') + u"€🙂yz"_qs << false
+        << "4930" << true << Betrag::Cent(1) << QString(58, u'x') + u"€🙂yz"_qs << false
         << QByteArrayList{"0,01", "S", "4930", "", QByteArray(58, 'x') + "\x80y"};
     QTest::newRow("no grouping of thousands")
-        << "8400" << true << 999999 * euro + 99 * euro / 100 << "Tageseinnahmen" << false
+        << "8400" << true << 999999 * euro + Betrag::Cent(99) << "Tageseinnahmen" << false
         << QByteArrayList{"999999,99", "S", "8400", "", "Tageseinnahmen"};
 }
 

@@ -77,12 +77,12 @@ void TestDokumentprotokoll::eintraege()
 
     switch (Befehle(befehle)) {
     case BuchenAendernLoeschen:
-        QCOMPARE(d.Buche(3, false, Einnahme(u"10.03"_qs, 50000), TVormonat::Zulassen).Fehler, TBuchungsfehler::Keiner);
-        QCOMPARE(d.Buche(3, true, Einnahme(u"10.03"_qs, 70000), TVormonat::Zulassen).Fehler, TBuchungsfehler::Keiner);
+        QCOMPARE(d.Buche(3, false, Einnahme(u"10.03"_qs, Betrag::Cent(500)), TVormonat::Zulassen).Fehler, TBuchungsfehler::Keiner);
+        QCOMPARE(d.Buche(3, true, Einnahme(u"10.03"_qs, Betrag::Cent(700)), TVormonat::Zulassen).Fehler, TBuchungsfehler::Keiner);
         QVERIFY(d.Loesche(1).zulaessig());
         break;
     case Rueckgaengig:
-        QCOMPARE(d.Buche(3, false, Einnahme(u"10.03"_qs, 50000), TVormonat::Zulassen).Fehler, TBuchungsfehler::Keiner);
+        QCOMPARE(d.Buche(3, false, Einnahme(u"10.03"_qs, Betrag::Cent(500)), TVormonat::Zulassen).Fehler, TBuchungsfehler::Keiner);
         d.Wende(*letzter, false);
         break;
     case GleicherAnfangsbestand:
@@ -90,7 +90,7 @@ void TestDokumentprotokoll::eintraege()
         QVERIFY(!d.Geaendert());
         break;
     case Stornieren:
-        QCOMPARE(d.Buche(3, false, Einnahme(u"10.03"_qs, 200000, u"Storno Nr. 2: Februar"_qs), TVormonat::Zulassen, false, 2)
+        QCOMPARE(d.Buche(3, false, Einnahme(u"10.03"_qs, Betrag::Cent(2000), u"Storno Nr. 2: Februar"_qs), TVormonat::Zulassen, false, 2)
                      .Fehler,
                  TBuchungsfehler::Keiner);
         break;
@@ -112,7 +112,7 @@ void TestDokumentprotokoll::eintraege()
         QCOMPARE(JsonObjekt(ProtokollZeilen(ProtokollDatei(buch)).at(1)).value(u"storniert"_qs).toInt(), 2);
     if (befehle == Verworfen) {
         // A booking made and dropped by opening the book again never reaches the protocol.
-        QCOMPARE(d.Buche(3, false, Einnahme(u"10.03"_qs, 50000), TVormonat::Zulassen).Fehler, TBuchungsfehler::Keiner);
+        QCOMPARE(d.Buche(3, false, Einnahme(u"10.03"_qs, Betrag::Cent(500)), TVormonat::Zulassen).Fehler, TBuchungsfehler::Keiner);
         QVERIFY(d.Oeffne(buch, QString()).Ok);
         QVERIFY(d.Speichere().Ok);
         QCOMPARE(ProtokollArten(ProtokollDatei(buch)), dannach);
@@ -156,21 +156,21 @@ void TestDokumentprotokoll::festschreiben()
 
     // Locked: booking 2 is neither changed nor deleted, nothing goes in front of it or into
     // February, and the opening balance stays.
-    const TBuchungspruefung aendern = d.Buche(1, true, Einnahme(u"06.02"_qs, 10000), TVormonat::Zulassen);
+    const TBuchungspruefung aendern = d.Buche(1, true, Einnahme(u"06.02"_qs, Betrag::Cent(100)), TVormonat::Zulassen);
     QCOMPARE(aendern.Fehler, TBuchungsfehler::Festgeschrieben);
     QCOMPARE(aendern.Sperre.Text, u"Die Buchung Nr. 2 liegt im festgeschriebenen Zeitraum bis Februar 2024. Sie kann "
                                   "nicht mehr geändert, sondern nur noch storniert werden."_qs);
-    QCOMPARE(d.Buche(1, false, Einnahme(u"01.03"_qs, 10000), TVormonat::Zulassen).Fehler, TBuchungsfehler::Festgeschrieben);
-    QCOMPARE(d.Buche(3, false, Einnahme(u"28.02"_qs, 10000), TVormonat::Zulassen).Fehler, TBuchungsfehler::Festgeschrieben);
+    QCOMPARE(d.Buche(1, false, Einnahme(u"01.03"_qs, Betrag::Cent(100)), TVormonat::Zulassen).Fehler, TBuchungsfehler::Festgeschrieben);
+    QCOMPARE(d.Buche(3, false, Einnahme(u"28.02"_qs, Betrag::Cent(100)), TVormonat::Zulassen).Fehler, TBuchungsfehler::Festgeschrieben);
     QVERIFY(d.Loesche(0).Sperre.gesperrt());
-    QVERIFY(d.SetzeAnfangsbestand(10000).Sperre.gesperrt());
+    QVERIFY(d.SetzeAnfangsbestand(Betrag::Cent(100)).Sperre.gesperrt());
     d.SetzeJahr(u"2025"_qs);
     QCOMPARE(d.Buch().Jahr, u"2024"_qs);
     QCOMPARE(d.Buch().Buchungen.size(), 3);
     QVERIFY(!d.Geaendert());
     // March is open; a reversal of the locked booking goes in there.
     QVERIFY(d.Loesche(2).zulaessig());
-    QCOMPARE(d.Buche(2, false, Einnahme(u"10.03"_qs, 200000, u"Storno Nr. 2: Februar"_qs), TVormonat::Zulassen, false, 2)
+    QCOMPARE(d.Buche(2, false, Einnahme(u"10.03"_qs, Betrag::Cent(2000), u"Storno Nr. 2: Februar"_qs), TVormonat::Zulassen, false, 2)
                  .Fehler,
              TBuchungsfehler::Keiner);
     QVERIFY(d.Speichere().Ok);

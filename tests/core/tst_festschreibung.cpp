@@ -226,7 +226,7 @@ void TestFestschreibung::storno()
         return;
     }
     const auto euro = [](const QString &wert) {
-        return wert.isEmpty() ? std::optional<Betrag>() : std::optional<Betrag>(wert.toLongLong() * 10000);
+        return wert.isEmpty() ? std::optional<Betrag>() : std::optional<Betrag>(Betrag::Cent(wert.toLongLong() * 100));
     };
     QCOMPARE(eingabe->Einnahme, euro(einnahme));
     QCOMPARE(eingabe->Ausgabe, euro(ausgabe));

@@ -50,7 +50,7 @@ QString Taste(const TFunktionstaste &t)
 // Every field of a book, to see that a failed load left it exactly as it was.
 QString Abbild(const TKassenbuch &buch)
 {
-    QStringList teile{buch.Name, buch.Jahr, QString::number(buch.Anfangsbestand), buch.Kontonummer,
+    QStringList teile{buch.Name, buch.Jahr, QString::number(buch.Anfangsbestand.Einheiten()), buch.Kontonummer,
                       buch.Waehrung, QString::number(buch.Nummerierung), buch.Ueberschrift, buch.Dateiname,
                       buch.Ordner, QString::number(buch.Geaendert), QString::number(buch.Minuswarnung)};
     for (const TFunktionstaste &t : buch.Funktionstasten)
@@ -64,7 +64,7 @@ TKassenbuch VorigesBuch(const QString &ordner)
     TKassenbuch buch;
     buch.Name = QStringLiteral("Vorher");
     buch.Jahr = QStringLiteral("2020");
-    buch.Anfangsbestand = 770000;
+    buch.Anfangsbestand = Betrag::Cent(7700);
     buch.Waehrung = QStringLiteral("CHF");
     buch.Kontonummer = QStringLiteral("1200");
     buch.Ueberschrift = QStringLiteral("Alte Überschrift");
@@ -74,7 +74,7 @@ TKassenbuch VorigesBuch(const QString &ordner)
     buch.Ordner = ordner;
     buch.Dateiname = QStringLiteral("vorher.qor");
     buch.Funktionstasten.fill({QStringLiteral("alt"), QStringLiteral("99"), true});
-    buch.Buchungen.append({true, 770000, 1540000, QStringLiteral("8400"), QStringLiteral("01.01."), QStringLiteral("alt")});
+    buch.Buchungen.append({true, Betrag::Cent(7700), Betrag::Cent(15400), QStringLiteral("8400"), QStringLiteral("01.01."), QStringLiteral("alt")});
     return buch;
 }
 
@@ -310,7 +310,7 @@ void TestKassenbuchDatei::schreibenUndWiederLesen()
     TKassenbuch buch;
     buch.Name = u"Kasse Süd"_qs;
     buch.Jahr = QStringLiteral("2025");
-    buch.Anfangsbestand = -12345678 * 100;
+    buch.Anfangsbestand = Betrag::Cent(-12345678);
     buch.Waehrung = QStringLiteral("EUR");
     buch.Kontonummer = QStringLiteral("1000");
     buch.Ueberschrift = QStringLiteral("Kassenabrechnung");
@@ -320,9 +320,9 @@ void TestKassenbuchDatei::schreibenUndWiederLesen()
     buch.Funktionstasten[2] = {QStringLiteral("Lang"), QStringLiteral("123456789"), false}; // from a key file
     buch.Funktionstasten[3] = {Umlaute35.left(30), QString(), false};
     buch.Funktionstasten[4] = {QStringLiteral("Text"), u"12😀"_qs, false}; // from a key file
-    buch.Buchungen.append({true, 12345600, 0, QStringLiteral("8400"), QStringLiteral("05.01."),
+    buch.Buchungen.append({true, Betrag::Cent(123456), Betrag::Cent(0), QStringLiteral("8400"), QStringLiteral("05.01."),
                            QStringLiteral("Verkauf; bar;")});
-    buch.Buchungen.append({false, 5000, 0, {}, QStringLiteral("06.01."), {}});
+    buch.Buchungen.append({false, Betrag::Cent(50), Betrag::Cent(0), {}, QStringLiteral("06.01."), {}});
     BestandUpdate(buch, 0);
     buch.Geaendert = true;
 
@@ -365,8 +365,8 @@ void TestKassenbuchDatei::zeilenumbruchImText()
     TKassenbuch buch;
     buch.Name = QStringLiteral("Kasse\nSüd");
     buch.Funktionstasten[0] = {QStringLiteral("Porto\r\nBrief"), QStringLiteral("4930"), false};
-    buch.Buchungen.append({true, 10000, 0, {}, QStringLiteral("05.01."), QStringLiteral("a\rb\x1A" "c")});
-    buch.Buchungen.append({true, 20000, 0, {}, QStringLiteral("06.01."), QStringLiteral("d")});
+    buch.Buchungen.append({true, Betrag::Cent(100), Betrag::Cent(0), {}, QStringLiteral("05.01."), QStringLiteral("a\rb\x1A" "c")});
+    buch.Buchungen.append({true, Betrag::Cent(200), Betrag::Cent(0), {}, QStringLiteral("06.01."), QStringLiteral("d")});
     BestandUpdate(buch, 0);
     const QString datei = pfad(QStringLiteral("umbruch.qor"));
     QVERIFY(Speichere(buch, datei).Ok);
@@ -386,7 +386,7 @@ void TestKassenbuchDatei::deutschGeschriebenEnglischGelesen()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     TKassenbuch buch;
     QVERIFY(OeffneKassenbuch(buch, datei, QString()).Ok);
-    QCOMPARE(buch.Anfangsbestand, Betrag(1000000));
+    QCOMPARE(buch.Anfangsbestand, Betrag::Cent(10000));
     QCOMPARE(Journaltexte(buch), QStringList{"10|1,234.56||8400|1,334.56|05.01.|Verkauf"});
 }
 
@@ -498,7 +498,7 @@ void TestKassenbuchDatei::speichernMisslingt()
         SchreibeDatei(datei, alt);
 
     TKassenbuch buch;
-    buch.Buchungen.resize(100, {true, 10000, 0, {}, QStringLiteral("01.01."), QStringLiteral("x")});
+    buch.Buchungen.resize(100, {true, Betrag::Cent(100), Betrag::Cent(0), {}, QStringLiteral("01.01."), QStringLiteral("x")});
     BestandUpdate(buch, 0);
     buch.Geaendert = true;
 

@@ -98,7 +98,7 @@ QString Ergebnis(const TBuchungspruefung &p)
     static const char *const namen[] = {"Keiner", "KeinBetrag", "Minusbestand", "Ueberlauf", "DatumUnzulaessig",
                                         "DatumZuKlein", "DatumZuGross", "VormonatFrage", "VormonatAbgelehnt"};
     QString text = QString::fromLatin1(namen[int(p.Fehler)]);
-    if (p.Fehlbetrag)
+    if (p.Fehlbetrag != Betrag())
         text += u' ' + FormatBetrag(p.Fehlbetrag, BetragMuster);
     if (p.Grenze)
         text += u' ' + QString::number(p.Grenze);
@@ -108,7 +108,7 @@ QString Ergebnis(const TBuchungspruefung &p)
 QString Ergebnis(const TBestandspruefung &p)
 {
     return p.Ueberlauf ? QStringLiteral("Ueberlauf")
-           : p.Fehlbetrag ? QStringLiteral("Minusbestand ") + FormatBetrag(p.Fehlbetrag, BetragMuster)
+             : p.Fehlbetrag != Betrag() ? QStringLiteral("Minusbestand ") + FormatBetrag(p.Fehlbetrag, BetragMuster)
                           : QStringLiteral("Keiner");
 }
 
@@ -255,13 +255,13 @@ void TestKassenbuchDokument::anfangsbestand_data()
         return Befehl([=](KassenbuchDokument &d) { return Ergebnis(d.SetzeAnfangsbestand(wert)); });
     };
     const QStringList gleich{Kopf, Zeile1, Zeile2, Zeile3};
-    QTest::newRow("raised") << setze(100000) << "Keiner"
+    QTest::newRow("raised") << setze(Betrag::Cent(1000)) << "Keiner"
                             << QStringList{"|2024|10,00|EUR|1000|Kassenabrechnung|1", "1|10,00||20,00|01.03.||",
                                            "2|20,00||40,00|02.03.||", "3||25,00|15,00|03.03.|4400|Ware"}
                             << "Anfangsbestand ändern";
-    QTest::newRow("the same value changes nothing") << setze(0) << "Keiner" << gleich << "";
-    QTest::newRow("below zero") << setze(-100000) << "Minusbestand 10,00" << gleich << "";
-    QTest::newRow("more than a balance holds") << setze(std::numeric_limits<Betrag>::max()) << "Ueberlauf" << gleich
+    QTest::newRow("the same value changes nothing") << setze(Betrag()) << "Keiner" << gleich << "";
+    QTest::newRow("below zero") << setze(Betrag::Cent(-1000)) << "Minusbestand 10,00" << gleich << "";
+    QTest::newRow("more than a balance holds") << setze(Betrag::Hoechstwert()) << "Ueberlauf" << gleich
                                                << "";
 }
 
@@ -347,9 +347,9 @@ void TestKassenbuchDokument::aenderungen_data()
                             << QStringList{"vorEntfernen", "entfernt", "zeilen 0-0", "geändert"} << true
                             << QStringList{"1|20,00"};
     QTest::newRow("opening balance")
-        << Aenderung([](KassenbuchDokument &d) { d.SetzeAnfangsbestand(50000); })
+        << Aenderung([](KassenbuchDokument &d) { d.SetzeAnfangsbestand(Betrag::Cent(500)); })
         << QStringList{"zeilen 0-1", "kopf", "geändert"} << true << QStringList{"1|15,00", "2|35,00"};
-    QTest::newRow("the same opening balance") << Aenderung([](KassenbuchDokument &d) { d.SetzeAnfangsbestand(0); })
+    QTest::newRow("the same opening balance") << Aenderung([](KassenbuchDokument &d) { d.SetzeAnfangsbestand(Betrag()); })
                                               << QStringList{} << false << unveraendert;
     QTest::newRow("numbering renumbers")
         << Aenderung([](KassenbuchDokument &d) {

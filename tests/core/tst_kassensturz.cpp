@@ -11,7 +11,7 @@ using namespace Kern;
 
 namespace {
 
-constexpr Betrag Euro = 10000;
+constexpr Betrag Euro = Betrag::Cent(100);
 
 // Opening balance 100,00; two bookings on 05.03., one on 10.03.
 TKassenbuch Maerzbuch()
@@ -39,15 +39,15 @@ private slots:
         // One of every denomination: 888,88 €; with 12,34 typed as other amount.
         TZaehlung z;
         z.Stueck.fill(1);
-        QCOMPARE(GezaehlterBestand(z), 88888 * Betrag(100));
-        z.Sonstiges = 1234 * Betrag(100);
-        QCOMPARE(GezaehlterBestand(z), (88888 + 1234) * Betrag(100));
+        QCOMPARE(GezaehlterBestand(z), 88888 * Betrag::Cent(1));
+        z.Sonstiges = 1234 * Betrag::Cent(1);
+        QCOMPARE(GezaehlterBestand(z), (88888 + 1234) * Betrag::Cent(1));
         // The most of every row still adds up exactly.
         z.Stueck.fill(HoechsteStueckzahl);
-        z.Sonstiges = 0;
-        QCOMPARE(GezaehlterBestand(z), Betrag(HoechsteStueckzahl) * 88888 * 100);
-        QCOMPARE(Zeilensumme(z, 0), Betrag(HoechsteStueckzahl) * 500 * Euro);
-        QCOMPARE(Zeilensumme(z, AnzahlStueckelungen - 1), Betrag(HoechsteStueckzahl) * 100);
+        z.Sonstiges = Betrag();
+        QCOMPARE(GezaehlterBestand(z), Betrag::Cent(HoechsteStueckzahl) * 88888);
+        QCOMPARE(Zeilensumme(z, 0), HoechsteStueckzahl * 500 * Euro);
+        QCOMPARE(Zeilensumme(z, AnzahlStueckelungen - 1), Betrag::Cent(HoechsteStueckzahl));
     }
 
     void stueckelungen()
@@ -70,8 +70,8 @@ private slots:
         QTest::newRow("vor der ersten Buchung") << maerz << "04.03" << 100 * Euro;
         QTest::newRow("mehrere am Tag") << maerz << "05.03" << 130 * Euro;
         QTest::newRow("zwischen zwei Tagen") << maerz << "09.03" << 130 * Euro;
-        QTest::newRow("letzter Tag") << maerz << "10.03" << Betrag(1375000);
-        QTest::newRow("nach dem letzten Tag") << maerz << "31.12" << Betrag(1375000);
+        QTest::newRow("letzter Tag") << maerz << "10.03" << Betrag::Cent(13750);
+        QTest::newRow("nach dem letzten Tag") << maerz << "31.12" << Betrag::Cent(13750);
         QTest::newRow("erster Januar") << QStringList{"S;1,00;8400;01.01.;a"} << "01.01" << 101 * Euro;
     }
     void bestandAmTagesende()
@@ -117,9 +117,9 @@ private slots:
         z.Stueck[3] = 2; // 2 × 50 €
         z.Stueck[9] = 3; // 3 × 50 ct
         const TKassensturz k = Kassensturz(buch, QStringLiteral("05.03"), z);
-        QCOMPARE(k.Gezaehlt, Betrag(1015000));
+        QCOMPARE(k.Gezaehlt, Betrag::Cent(10150));
         QCOMPARE(k.Buchbestand, 130 * Euro);
-        QCOMPARE(k.Differenz, Betrag(1015000) - 130 * Euro);
+        QCOMPARE(k.Differenz, Betrag::Cent(10150) - 130 * Euro);
     }
 
     void differenzbuchung_data()
@@ -131,17 +131,17 @@ private slots:
         QTest::addColumn<Betrag>("betrag");
         QTest::addColumn<QString>("text");
         // The book holds 137,50 at the end of 10.03.
-        QTest::newRow("mehr gezählt") << Betrag(1400000) << "10.03" << int(TKassensturzFehler::Keiner) << true
-                                      << Betrag(25000) << "Kassendifferenz 10.03.2024";
-        QTest::newRow("weniger gezählt") << Betrag(1370000) << "12.03" << int(TKassensturzFehler::Keiner) << false
-                                         << Betrag(5000) << "Kassendifferenz 12.03.2024";
-        QTest::newRow("stimmt") << Betrag(1375000) << "10.03" << int(TKassensturzFehler::KeineDifferenz) << false
-                                << Betrag(0) << "";
+        QTest::newRow("mehr gezählt") << Betrag::Cent(14000) << "10.03" << int(TKassensturzFehler::Keiner) << true
+                                      << Betrag::Cent(250) << "Kassendifferenz 10.03.2024";
+        QTest::newRow("weniger gezählt") << Betrag::Cent(13700) << "12.03" << int(TKassensturzFehler::Keiner) << false
+                                         << Betrag::Cent(50) << "Kassendifferenz 12.03.2024";
+        QTest::newRow("stimmt") << Betrag::Cent(13750) << "10.03" << int(TKassensturzFehler::KeineDifferenz) << false
+                                << Betrag::Cent(0) << "";
         QTest::newRow("größer als ein Betragsfeld")
-            << Betrag(1375000) + HoechsterBuchungsbetrag + 100 << "10.03" << int(TKassensturzFehler::BetragZuGross)
-            << false << Betrag(0) << "";
+            << Betrag::Cent(13750) + HoechsterBuchungsbetrag + Betrag::Cent(1) << "10.03" << int(TKassensturzFehler::BetragZuGross)
+            << false << Betrag::Cent(0) << "";
         QTest::newRow("genau ein volles Betragsfeld")
-            << Betrag(1375000) + HoechsterBuchungsbetrag << "10.03" << int(TKassensturzFehler::Keiner) << true
+            << Betrag::Cent(13750) + HoechsterBuchungsbetrag << "10.03" << int(TKassensturzFehler::Keiner) << true
             << HoechsterBuchungsbetrag << "Kassendifferenz 10.03.2024";
     }
     void differenzbuchung()
@@ -175,14 +175,14 @@ private slots:
         QTest::addColumn<Betrag>("betrag");
         QTest::addColumn<QString>("konto");
         // End of 10.03.: 137,50 in the book, F1 "Tageseinnahmen" on 8400, Strg+F2 "Kiosk" on 8300.
-        QTest::newRow("F1") << Betrag(4375000) << 1 << int(TKassensturzFehler::Keiner) << 300 * Euro << "8400";
-        QTest::newRow("Strg+F2") << Betrag(1475000) << 14 << int(TKassensturzFehler::Keiner) << 10 * Euro << "8300";
-        QTest::newRow("keine Taste") << Betrag(1475000) << 0 << int(TKassensturzFehler::Keiner) << 10 * Euro
+        QTest::newRow("F1") << Betrag::Cent(43750) << 1 << int(TKassensturzFehler::Keiner) << 300 * Euro << "8400";
+        QTest::newRow("Strg+F2") << Betrag::Cent(14750) << 14 << int(TKassensturzFehler::Keiner) << 10 * Euro << "8300";
+        QTest::newRow("keine Taste") << Betrag::Cent(14750) << 0 << int(TKassensturzFehler::Keiner) << 10 * Euro
                                      << "8400";
-        QTest::newRow("weniger gezählt") << Betrag(1375000) - 1 << 1 << int(TKassensturzFehler::NegativeEinnahmen)
-                                         << Betrag(0) << "";
-        QTest::newRow("nichts eingenommen") << Betrag(1375000) << 1 << int(TKassensturzFehler::KeineDifferenz)
-                                            << Betrag(0) << "";
+        QTest::newRow("weniger gezählt") << Betrag::Cent(13750) - Betrag::Cent(1) << 1 << int(TKassensturzFehler::NegativeEinnahmen)
+                                         << Betrag::Cent(0) << "";
+        QTest::newRow("nichts eingenommen") << Betrag::Cent(13750) << 1 << int(TKassensturzFehler::KeineDifferenz)
+                                            << Betrag::Cent(0) << "";
     }
     void tageseinnahmen()
     {
@@ -200,7 +200,7 @@ private slots:
             return;
         QCOMPARE(b.Eingabe.Datum, QStringLiteral("11.03"));
         QVERIFY(!b.Eingabe.Ausgabe);
-        QCOMPARE(b.Eingabe.Einnahme.value_or(-1), betrag);
+        QCOMPARE(b.Eingabe.Einnahme.value_or(-Betrag::Cent(1)), betrag);
         QCOMPARE(b.Eingabe.Konto, konto);
         QCOMPARE(b.Eingabe.Text, konto == QLatin1String("8300") ? QStringLiteral("Kiosk") : QStringLiteral("Tageseinnahmen"));
     }

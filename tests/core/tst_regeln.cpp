@@ -18,14 +18,14 @@ using namespace Kern;
 namespace {
 
 // A book with opening balance and bookings given as signed cents and dates; balances computed.
-TKassenbuch buchMit(Betrag anfang, const QList<QPair<qint64, QString>> &buchungen)
+TKassenbuch buchMit(qint64 anfang, const QList<QPair<qint64, QString>> &buchungen)
 {
     TKassenbuch buch;
-    buch.Anfangsbestand = anfang * 100;
+    buch.Anfangsbestand = Betrag::Cent(anfang);
     for (const auto &[cent, datum] : buchungen) {
         TBuchung b;
         b.Einnahme = cent >= 0;
-        b.Wert = qAbs(cent) * 100;
+        b.Wert = Betrag::Cent(qAbs(cent));
         b.Datum = datum;
         buch.Buchungen.append(b);
     }
@@ -34,7 +34,17 @@ TKassenbuch buchMit(Betrag anfang, const QList<QPair<qint64, QString>> &buchunge
     return buch;
 }
 
+// What LiesBetrag gives: the error and the value in 1/10000 units.
+struct TErwartet
+{
+    TBetragsfehler fehler;
+    qint64 einheiten;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(TBetragsform)
+Q_DECLARE_METATYPE(TErwartet)
 
 class TestRegeln : public QObject
 {
@@ -46,60 +56,123 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     }
 
-    void strToBetrag_data()
+    void liesBetrag_data()
     {
+        const TBetragsform text = TBetragsform::Text();
+        const TBetragsform cent = TBetragsform::Cent();
+        const TBetragsform komma = TBetragsform::Eingabe(u',');
+        const TBetragsform punkt = TBetragsform::Eingabe(u'.');
+        const auto gelesen = [](qint64 einheiten) { return TErwartet{TBetragsfehler::Keiner, einheiten}; };
+        const TErwartet keineZahl{TBetragsfehler::KeineZahl, 0};
+        const TErwartet zuGross{TBetragsfehler::ZuGross, 0};
         QTest::addColumn<QString>("text");
-        QTest::addColumn<qint64>("wert");
-        QTest::newRow("leer") << "" << qint64(0);
-        QTest::newRow("nur Minus") << "-" << qint64(0);
-        QTest::newRow("null") << "0,00" << qint64(0);
-        QTest::newRow("ohne Dezimalen") << "12" << qint64(1200);
-        QTest::newRow("deutsch") << "1.234,56" << qint64(12345600);
-        QTest::newRow("deutsch negativ") << "-1.234,56" << qint64(-12345600);
-        QTest::newRow("englisch") << "1,234.56" << qint64(12345600);
-        QTest::newRow("Minus innen") << "12-3" << qint64(0);
-        QTest::newRow("zwei Minus") << "--5" << qint64(0);
-        QTest::newRow("Waehrung davor") << "EUR 5,00" << qint64(50000);
+        QTest::addColumn<TBetragsform>("form");
+        QTest::addColumn<TErwartet>("ergebnis");
+        QTest::addColumn<int>("nachkomma");
+        // As the program writes amounts: separators of any locale drop out, the last two digits
+        // are the cents.
+        QTest::newRow("text leer") << "" << text << keineZahl << 0;
+        QTest::newRow("text nur Minus") << "-" << text << keineZahl << 0;
+        QTest::newRow("text null") << "0,00" << text << gelesen(0) << 0;
+        QTest::newRow("text ohne Dezimalen") << "12" << text << gelesen(1200) << 0;
+        QTest::newRow("text deutsch") << "1.234,56" << text << gelesen(12345600) << 0;
+        QTest::newRow("text deutsch negativ") << "-1.234,56" << text << gelesen(-12345600) << 0;
+        QTest::newRow("text englisch") << "1,234.56" << text << gelesen(12345600) << 0;
+        QTest::newRow("text Schweiz") << "1'234.56" << text << gelesen(12345600) << 0;
+        QTest::newRow("text drei Dezimalen") << "1,234" << text << gelesen(123400) << 0;
+        QTest::newRow("text Minus innen") << "12-3" << text << keineZahl << 0;
+        QTest::newRow("text zwei Minus") << "--5" << text << keineZahl << 0;
+        QTest::newRow("text Waehrung davor") << "EUR 5,00" << text << gelesen(50000) << 0;
+        QTest::newRow("text Buchstaben") << "abc" << text << keineZahl << 0;
         // Balances above 21.474.836,47 must not wrap or turn into 0.
-        QTest::newRow("ueber 32 Bit") << "21.474.836,48" << qint64(2147483648LL * 100);
-        QTest::newRow("grosser Bestand") << "-987.654.321,09" << qint64(-98765432109LL * 100);
-        QTest::newRow("ueber 64 Bit") << "999999999999999999999,99" << qint64(0);
+        QTest::newRow("text ueber 32 Bit") << "21.474.836,48" << text << gelesen(2147483648LL * 100) << 0;
+        QTest::newRow("text grosser Bestand") << "-987.654.321,09" << text << gelesen(-98765432109LL * 100) << 0;
+        QTest::newRow("text groesster") << "922.337.203.685.477,58" << text
+                                        << gelesen(std::numeric_limits<qint64>::max() / 100 * 100) << 0;
+        QTest::newRow("text ein Cent zu viel") << "922.337.203.685.477,59" << text << zuGross << 0;
+        QTest::newRow("text ueber 64 Bit") << "999999999999999999999,99" << text << zuGross << 0;
+        QTest::newRow("text zu gross negativ") << "-999999999999999999999,99" << text << zuGross << 0;
+        // A count of cents as generation 1 stores it.
+        QTest::newRow("cent") << "1250" << cent << gelesen(125000) << 0;
+        QTest::newRow("cent negativ") << "-500" << cent << gelesen(-50000) << 0;
+        QTest::newRow("cent mit Komma") << "12,50" << cent << keineZahl << 0;
+        QTest::newRow("cent Plus") << "+5" << cent << keineZahl << 0;
+        QTest::newRow("cent Blank") << " 5" << cent << keineZahl << 0;
+        QTest::newRow("cent Minus hinten") << "5-" << cent << keineZahl << 0;
+        QTest::newRow("cent zu gross") << "922337203685477581" << cent << zuGross << 0;
+        // Typed into an amount field, with the locale's decimal separator.
+        QTest::newRow("getippt ganz") << "12" << komma << gelesen(120000) << 0;
+        QTest::newRow("getippt Komma") << "12,5" << komma << gelesen(125000) << 1;
+        QTest::newRow("getippt Punkt") << "12.5" << punkt << gelesen(125000) << 1;
+        QTest::newRow("getippt Punkt im deutschen Feld") << "12.5" << komma << keineZahl << 0;
+        QTest::newRow("getippt Tausenderpunkt") << "1.234,56" << komma << keineZahl << 0;
+        QTest::newRow("getippt Trenner am Ende") << "12," << komma << gelesen(120000) << 0;
+        QTest::newRow("getippt Trenner vorn") << ",5" << komma << gelesen(5000) << 1;
+        QTest::newRow("getippt zwei Trenner") << "1,2,3" << komma << keineZahl << 0;
+        QTest::newRow("getippt negativ") << "-12,5" << komma << gelesen(-125000) << 1;
+        QTest::newRow("getippt minus null") << "-0" << komma << gelesen(0) << 0;
+        QTest::newRow("getippt Minus innen") << "1-2" << komma << keineZahl << 0;
+        QTest::newRow("getippt Plus") << "+12" << komma << keineZahl << 0;
+        QTest::newRow("getippt Exponent") << "1e3" << komma << keineZahl << 0;
+        QTest::newRow("getippt Blank") << "12 " << komma << keineZahl << 0;
+        QTest::newRow("getippt Trenner allein") << "," << komma << keineZahl << 0;
+        QTest::newRow("getippt vier Dezimalen") << "0,0001" << komma << gelesen(1) << 4;
+        QTest::newRow("getippt fünf Dezimalen") << "0,00001" << komma << keineZahl << 0;
+        QTest::newRow("getippt drei Dezimalen") << "12,345" << komma << gelesen(123450) << 3;
+        QTest::newRow("getippt führende Nullen") << "00000000000000000000012" << komma << gelesen(120000) << 0;
+        QTest::newRow("getippt groesster") << "922337203685477,5807" << komma
+                                           << gelesen(std::numeric_limits<qint64>::max()) << 4;
+        QTest::newRow("getippt zu gross") << "922337203685477,5808" << komma << zuGross << 0;
+        QTest::newRow("getippt zu gross ganz") << "922337203685478" << komma << zuGross << 0;
     }
-    void strToBetrag()
+    void liesBetrag()
     {
         QFETCH(QString, text);
-        QFETCH(qint64, wert);
-        QCOMPARE(StrToBetrag(text), wert);
+        QFETCH(TBetragsform, form);
+        QFETCH(TErwartet, ergebnis);
+        const TGelesenerBetrag gelesen = LiesBetrag(text, form);
+        QCOMPARE(gelesen.Fehler, ergebnis.fehler);
+        QCOMPARE(gelesen.Wert.Einheiten(), ergebnis.einheiten);
+        QTEST(gelesen.Nachkommastellen * int(gelesen.Gelesen()), "nachkomma");
+        // StrToBetrag is the first form with 0 for anything unread.
+        if (form.Schreibweise == TBetragsform::Art::Text)
+            QCOMPARE(StrToBetrag(text).Einheiten(), ergebnis.einheiten);
     }
 
     void formatBetrag_data()
     {
-        QTest::addColumn<qint64>("wert");
+        QTest::addColumn<Betrag>("wert");
         QTest::addColumn<QString>("muster");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Tausender") << qint64(12345600) << "#,##0.00" << "1.234,56";
-        QTest::newRow("negativ unter 1") << qint64(-5000) << "#,##0.00" << "-0,50";
-        QTest::newRow("null") << qint64(0) << "#,##0.00" << "0,00";
-        QTest::newRow("ohne Tausender") << qint64(12345600) << "0.00" << "1234,56";
-        QTest::newRow("Millionen") << qint64(123456789000LL) << "#,##0.00" << "12.345.678,90";
-        QTest::newRow("Waehrung") << qint64(300000) << "EUR #,##0.00" << "EUR 30,00";
-        QTest::newRow("Waehrung gross") << qint64(12345600) << "CHF #,##0.00" << "CHF 1.234,56";
-        QTest::newRow("ueber 32 Bit") << qint64(2147483648LL * 100) << "#,##0.00" << "21.474.836,48";
+        QTest::newRow("Tausender") << Betrag::Cent(123456) << "#,##0.00" << "1.234,56";
+        QTest::newRow("negativ unter 1") << Betrag::Cent(-50) << "#,##0.00" << "-0,50";
+        QTest::newRow("null") << Betrag() << "#,##0.00" << "0,00";
+        QTest::newRow("ohne Tausender") << Betrag::Cent(123456) << "0.00" << "1234,56";
+        QTest::newRow("ohne Tausender negativ") << Betrag::Cent(-123456) << "0.00" << "-1234,56";
+        QTest::newRow("Millionen") << Betrag::Cent(1234567890) << "#,##0.00" << "12.345.678,90";
+        QTest::newRow("Waehrung") << Betrag::Cent(3000) << "EUR #,##0.00" << "EUR 30,00";
+        QTest::newRow("Waehrung gross") << Betrag::Cent(123456) << "CHF #,##0.00" << "CHF 1.234,56";
+        QTest::newRow("ueber 32 Bit") << Betrag::Cent(2147483648LL) << "#,##0.00" << "21.474.836,48";
+        QTest::newRow("groesster") << Betrag::Cent(std::numeric_limits<qint64>::max() / 100) << "#,##0.00"
+                                   << "922.337.203.685.477,58";
     }
     void formatBetrag()
     {
-        QFETCH(qint64, wert);
+        QFETCH(Betrag, wert);
         QFETCH(QString, muster);
         QFETCH(QString, text);
         QCOMPARE(FormatBetrag(wert, muster), text);
         QCOMPARE(StrToBetrag(FormatBetrag(wert, muster)), wert);
         QCOMPARE(BetragFormat(muster).formatSumme(wert), text);
+        // Without thousands separators the text is what an amount field shows and reads back.
+        if (muster == u"0.00")
+            QCOMPARE(LiesBetrag(text, TBetragsform::Eingabe(u',')).Wert, wert);
     }
 
     void formatSumme()
     {
         // Sums beyond what a Betrag holds are written whole.
-        const BetragSumme doppelt = BetragSumme(std::numeric_limits<Betrag>::max()) * 2;
+        const BetragSumme doppelt = BetragSumme(Betrag::Hoechstwert()) + Betrag::Hoechstwert();
         const BetragFormat format(BetragMuster);
         QCOMPARE(format.formatSumme(doppelt), QStringLiteral("1.844.674.407.370.955,16"));
         QCOMPARE(format.formatSumme(-doppelt), QStringLiteral("-1.844.674.407.370.955,16"));
@@ -108,7 +181,7 @@ private slots:
     void formatBetragEnglisch()
     {
         const QLocale englisch(QLocale::English, QLocale::UnitedStates);
-        QCOMPARE(FormatBetrag(12345600, BetragMuster, englisch), QStringLiteral("1,234.56"));
+        QCOMPARE(FormatBetrag(Betrag::Cent(123456), BetragMuster, englisch), QStringLiteral("1,234.56"));
     }
 
     void datum_data()
@@ -199,8 +272,8 @@ private slots:
     {
         // Two incomes of 20 million: the second balance must read on, not restart at 0.
         TKassenbuch buch = buchMit(0, {{2000000000, "01.01."}, {2000000000, "02.01."}, {-100, "03.01."}});
-        QCOMPARE(buch.Buchungen[1].Bestand, Betrag(400000000000));
-        QCOMPARE(buch.Buchungen[2].Bestand, Betrag(399999990000));
+        QCOMPARE(buch.Buchungen[1].Bestand, Betrag::Cent(4000000000));
+        QCOMPARE(buch.Buchungen[2].Bestand, Betrag::Cent(3999999900));
     }
 
     void minBestand_data()
@@ -232,22 +305,22 @@ private slots:
         QFETCH(int, art);
         QFETCH(qint64, minimum);
         const TKassenbuch buch = buchMit(anfang, {{500, "01.01."}, {-1200, "02.01."}, {2000, "03.01."}});
-        QCOMPARE(MinBestand(buch, p, delta * 10000, TBestandAenderung(art)), minimum * 10000);
+        QCOMPARE(MinBestand(buch, p, Betrag::Cent(delta * 100), TBestandAenderung(art)), Betrag::Cent(minimum * 100));
     }
 
     void minBestandLeeresBuch()
     {
         TKassenbuch buch;
-        buch.Anfangsbestand = 50000;
-        QCOMPARE(MinBestand(buch, 0, -80000, TBestandAenderung::Einfuegen), Betrag(-30000));
-        QCOMPARE(MinBestand(buch, 0, 80000, TBestandAenderung::Einfuegen), Betrag(50000));
+        buch.Anfangsbestand = Betrag::Cent(500);
+        QCOMPARE(MinBestand(buch, 0, Betrag::Cent(-800), TBestandAenderung::Einfuegen), Betrag::Cent(-300));
+        QCOMPARE(MinBestand(buch, 0, Betrag::Cent(800), TBestandAenderung::Einfuegen), Betrag::Cent(500));
     }
 
     void minusBestandVorhanden()
     {
         TKassenbuch leer;
         QVERIFY(!MinusBestandVorhanden(leer));
-        leer.Anfangsbestand = -100;
+        leer.Anfangsbestand = Betrag::Cent(-1);
         QVERIFY(MinusBestandVorhanden(leer));
         QVERIFY(MinusBestandVorhanden(buchMit(10, {{-20, "01.01."}, {30, "02.01."}})));
         QVERIFY(!MinusBestandVorhanden(buchMit(10, {{-10, "01.01."}})));
@@ -272,7 +345,7 @@ private slots:
         QCOMPARE(buch.Nummerierung, 1);
         QCOMPARE(buch.Name, QString());
         QCOMPARE(buch.Jahr, QStringLiteral("2026"));
-        QCOMPARE(buch.Anfangsbestand, Betrag(0));
+        QCOMPARE(buch.Anfangsbestand, Betrag::Cent(0));
         QCOMPARE(buch.Dateiname, QStringLiteral("Unbenannt.qor"));
         QCOMPARE(buch.Ordner, start.path() + u'/');
         QVERIFY(buch.Buchungen.isEmpty());

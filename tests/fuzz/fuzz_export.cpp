@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
             Befund(QStringLiteral("line %1: the amount %2 does not read back as %3")
                        .arg(n)
                        .arg(QString::fromLatin1(teile.at(betragFeld)))
-                       .arg(b.Wert));
+                       .arg(b.Wert.Einheiten()));
     }
     if (n != zeilen.size())
         Befund(QStringLiteral("%1 lines for %2 bookings").arg(zeilen.size()).arg(n));

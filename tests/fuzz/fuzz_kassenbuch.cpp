@@ -45,6 +45,10 @@ public:
     {
         feld(name, QString::number(vorher), QString::number(nachher));
     }
+    void feld(const QString &name, Betrag vorher, Betrag nachher) const
+    {
+        feld(name, vorher.Einheiten(), nachher.Einheiten());
+    }
 
     void buecher(const TKassenbuch &a, const TKassenbuch &b) const
     {

@@ -19,9 +19,9 @@ TEingabe Eingabe(const QString &datum, const QString &ein, const QString &aus)
     TEingabe e;
     e.Datum = datum;
     if (!ein.isEmpty())
-        e.Einnahme = Betrag(ein.toLongLong()) * 10000;
+        e.Einnahme = Betrag::Cent(ein.toLongLong() * 100);
     if (!aus.isEmpty())
-        e.Ausgabe = Betrag(aus.toLongLong()) * 10000;
+        e.Ausgabe = Betrag::Cent(aus.toLongLong() * 100);
     return e;
 }
 
@@ -132,11 +132,11 @@ void TestBuchungsablauf::loeschen()
 void TestBuchungsablauf::anfangsbestand()
 {
     Fixture f;
-    QVERIFY(f.ablauf.SetzeAnfangsbestand(50000));
+    QVERIFY(f.ablauf.SetzeAnfangsbestand(Betrag::Cent(500)));
     QVERIFY(f.meldungen.Meldungen.isEmpty());
-    QVERIFY(!f.ablauf.SetzeAnfangsbestand(-50000));
+    QVERIFY(!f.ablauf.SetzeAnfangsbestand(Betrag::Cent(-500)));
     QCOMPARE(f.meldungen.Titel(), QStringList{QStringLiteral("Anfangsbestand")});
-    QCOMPARE(f.dokument.Buch().Anfangsbestand, Betrag(50000));
+    QCOMPARE(f.dokument.Buch().Anfangsbestand, Betrag::Cent(500));
 }
 
 QTEST_MAIN(TestBuchungsablauf)

@@ -51,7 +51,7 @@ public:
     TEingabe eingabe()
     {
         TEingabe e;
-        const Betrag wert = Betrag(zahl(1, 60000)) * 100;
+        const Betrag wert = Betrag::Cent(zahl(1, 60000));
         if (zahl(0, 2))
             e.Einnahme = wert;
         else
@@ -84,7 +84,7 @@ public:
                 d.Loesche(zahl(0, n - 1));
             break;
         case 6:
-            d.SetzeAnfangsbestand(Betrag(zahl(-5000, 100000)) * 100);
+            d.SetzeAnfangsbestand(Betrag::Cent(zahl(-5000, 100000)));
             break;
         case 7:
             d.SetzeName(QStringList{QStringLiteral("Kasse"), QStringLiteral("Kasse Süd"), QString()}.at(zahl(0, 2)));
@@ -136,11 +136,11 @@ void TestBuchverlauf::gespeicherterStand()
     TBuchverlauf verlauf(d);
     d.Neu(QString(), QString());
     QCOMPARE(verlauf.RueckgaengigText(), QStringLiteral("Rückgängig"));
-    d.Buche(0, false, Einnahme(100000, QStringLiteral("05.03")), TVormonat::Warnen);
+    d.Buche(0, false, Einnahme(Betrag::Cent(1000), QStringLiteral("05.03")), TVormonat::Warnen);
     d.SetzeDatei(ordner.path() + u'/', QStringLiteral("kasse.qor"));
     QVERIFY(d.Speichere().Ok);
     QVERIFY(!d.Geaendert());
-    d.Buche(1, false, Einnahme(20000, QStringLiteral("06.03")), TVormonat::Warnen);
+    d.Buche(1, false, Einnahme(Betrag::Cent(200), QStringLiteral("06.03")), TVormonat::Warnen);
     QCOMPARE(verlauf.RueckgaengigText(), QStringLiteral("Rückgängig: Buchung 2 buchen"));
     QVERIFY(d.Geaendert());
 
@@ -173,7 +173,7 @@ void TestBuchverlauf::neuesBuchLeertVerlauf()
     KassenbuchDokument d;
     TBuchverlauf verlauf(d);
     d.Neu(QString(), QString());
-    d.Buche(0, false, Einnahme(100000, QStringLiteral("05.03")), TVormonat::Warnen);
+    d.Buche(0, false, Einnahme(Betrag::Cent(1000), QStringLiteral("05.03")), TVormonat::Warnen);
     QVERIFY(verlauf.KannRueckgaengig());
 
     // A new year is changed from the start, and stays so.
@@ -206,7 +206,7 @@ void TestBuchverlauf::zufaelligeFolgen()
         d.Neu(QString(), QString());
         d.SetzeJahr(QStringLiteral("2024"));
         d.SetzeMinuswarnung(false);
-        d.SetzeAnfangsbestand(Betrag(zufall.zahl(0, 50000)) * 100);
+        d.SetzeAnfangsbestand(Betrag::Cent(zufall.zahl(0, 50000)));
         for (int i = zufall.zahl(0, 8); i > 0; --i)
             d.Buche(int(d.Buch().Buchungen.size()), false, zufall.eingabe(), TVormonat::Zulassen);
         d.SetzeMinuswarnung(true);

@@ -416,7 +416,7 @@ void TestDatei::neuesJahr()
     QCOMPARE(w.edName()->text(), name);
     QCOMPARE(w.buch().Jahr, neuesJahr);
     QCOMPARE(w.nedJahr()->text(), neuesJahr);
-    QCOMPARE(w.buch().Anfangsbestand, Betrag(1500000));
+    QCOMPARE(w.buch().Anfangsbestand, Betrag::Cent(15000));
     QCOMPARE(w.nedAnfangsbestand()->text(), QStringLiteral("150,00"));
     QCOMPARE(w.buch().Waehrung, QStringLiteral("CHF"));
     QCOMPARE(w.lblWaehrung()->text(), QStringLiteral("CHF"));
@@ -604,7 +604,7 @@ void TestDatei::altesBuchMitMinusAnfangsbestand()
     w.nedAnfangsbestand()->setFocus(Qt::TabFocusReason);
     w.taste(Qt::Key_Tab);
     QVERIFY(w.meldungen.Meldungen.isEmpty());
-    QCOMPARE(w.buch().Anfangsbestand, Betrag(-500000));
+    QCOMPARE(w.buch().Anfangsbestand, Betrag::Cent(-5000));
     QCOMPARE(w.zelle(0, Col::Bestand), QStringLiteral("-40,00"));
 }
 

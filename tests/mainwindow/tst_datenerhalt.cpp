@@ -119,12 +119,12 @@ void TestDatenerhalt::grosserAnfangsbestand_data()
     QTest::addColumn<Betrag>("erwartet");
     QTest::addColumn<QString>("feld");
 
-    QTest::newRow("from the file") << "2000000,00" << QStringList{} << false << Betrag(20000000000) << "2000000,00";
+    QTest::newRow("from the file") << "2000000,00" << QStringList{} << false << Betrag::Cent(200000000) << "2000000,00";
     QTest::newRow("carried into a new year")
-        << "1000000,00" << QStringList{"S;100.000,00;;05.03.;Einlage"} << true << Betrag(11000000000)
+        << "1000000,00" << QStringList{"S;100.000,00;;05.03.;Einlage"} << true << Betrag::Cent(110000000)
         << "1100000,00";
     QTest::newRow("beyond a double's precision")
-        << "92233720368547,75" << QStringList{} << false << Betrag(922337203685477500) << "92233720368547,75";
+        << "92233720368547,75" << QStringList{} << false << Betrag::Cent(9223372036854775) << "92233720368547,75";
 }
 
 void TestDatenerhalt::grosserAnfangsbestand()
@@ -246,7 +246,7 @@ void TestDatenerhalt::kopfeingabeVorDruckUndExport()
 
     // The printout and the export see the opening balance just typed.
     QCOMPARE(gezeigt, dialog);
-    QCOMPARE(w.buch().Anfangsbestand, Betrag(2500000));
+    QCOMPARE(w.buch().Anfangsbestand, Betrag::Cent(25000));
     QCOMPARE(w.zelle(0, Col::Bestand), QStringLiteral("260,00"));
 }
 
@@ -286,9 +286,9 @@ void TestDatenerhalt::oeffnenImAnfangsbestand_data()
 {
     QTest::addColumn<QString>("befehl");
     QTest::addColumn<Betrag>("anfangsbestand"); // of the book afterwards
-    QTest::newRow("Öffnen") << "Öffnen" << Betrag(12345670000);
-    QTest::newRow("recent file") << "Zuletzt geöffnet" << Betrag(12345670000);
-    QTest::newRow("Neu") << "Neu" << Betrag(0);
+    QTest::newRow("Öffnen") << "Öffnen" << Betrag::Cent(123456700);
+    QTest::newRow("recent file") << "Zuletzt geöffnet" << Betrag::Cent(123456700);
+    QTest::newRow("Neu") << "Neu" << Betrag::Cent(0);
 }
 
 void TestDatenerhalt::oeffnenImAnfangsbestand()

@@ -535,7 +535,7 @@ void TestEingabe::kontofeldVerlassenWaehrendMeldung()
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
     TEingabe buchung;
-    buchung.Einnahme = 50000;
+    buchung.Einnahme = Betrag::Cent(500);
     buchung.Datum = QStringLiteral("02.01");
     QCOMPARE(w.Dokument().Buche(0, false, buchung, TVormonat::Zulassen).Fehler, TBuchungsfehler::Keiner);
     w.findChild<TJournalAnsicht *>(QStringLiteral("lvListe"))->WaehleZeile(0);

@@ -175,8 +175,8 @@ void TestJournal::bearbeiten()
     QCOMPARE(w.ediDatum()->text(), alt.Datum.left(5));
     QCOMPARE(w.numKonto()->text(), alt.Konto);
     QCOMPARE(w.ediText()->text(), alt.Text);
-    QCOMPARE(w.nedEin()->Value(), alt.Einnahme ? alt.Wert / 10000.0 : 0.0);
-    QCOMPARE(w.nedAus()->Value(), alt.Einnahme ? 0.0 : alt.Wert / 10000.0);
+    QCOMPARE(w.nedEin()->Value(), alt.Einnahme ? alt.Wert : Betrag());
+    QCOMPARE(w.nedAus()->Value(), alt.Einnahme ? Betrag() : alt.Wert);
 
     w.ediDatum()->setFocus(Qt::TabFocusReason);
     w.tippe(datum);
@@ -342,20 +342,20 @@ void TestJournal::anfangsbestand_data()
     QTest::addColumn<QString>("fokus");
     QTest::addColumn<QString>("bestand"); // of the booking afterwards; empty without bookings
     // Opening balance 100,00; with bookings an expense of 80,00 follows.
-    QTest::newRow("lower, refused") << true << true << "50" << "50,00" << "Anfangsbestand" << Betrag(1000000)
+    QTest::newRow("lower, refused") << true << true << "50" << "50,00" << "Anfangsbestand" << Betrag::Cent(10000)
                                     << false << "nedAnfangsbestand" << "20,00";
-    QTest::newRow("lower to the limit") << true << true << "80" << "80,00" << "" << Betrag(800000) << true
+    QTest::newRow("lower to the limit") << true << true << "80" << "80,00" << "" << Betrag::Cent(8000) << true
                                         << "ediDatum" << "0,00";
-    QTest::newRow("raised") << true << true << "150" << "150,00" << "" << Betrag(1500000) << true << "ediDatum"
+    QTest::newRow("raised") << true << true << "150" << "150,00" << "" << Betrag::Cent(15000) << true << "ediDatum"
                             << "70,00";
-    QTest::newRow("lower without bookings") << false << true << "5" << "5,00" << "" << Betrag(50000) << true
+    QTest::newRow("lower without bookings") << false << true << "5" << "5,00" << "" << Betrag::Cent(500) << true
                                             << "ediDatum" << "";
-    QTest::newRow("lower without the warning") << true << false << "50" << "50,00" << "" << Betrag(500000) << true
+    QTest::newRow("lower without the warning") << true << false << "50" << "50,00" << "" << Betrag::Cent(5000) << true
                                                << "ediDatum" << "-30,00";
-    QTest::newRow("emptied means 0") << false << true << "" << "0,00" << "" << Betrag(0) << true << "ediDatum" << "";
-    QTest::newRow("minus refused by the mask") << false << true << "-5" << "5,00" << "" << Betrag(50000) << true
+    QTest::newRow("emptied means 0") << false << true << "" << "0,00" << "" << Betrag::Cent(0) << true << "ediDatum" << "";
+    QTest::newRow("minus refused by the mask") << false << true << "-5" << "5,00" << "" << Betrag::Cent(500) << true
                                                << "ediDatum" << "";
-    QTest::newRow("minus allowed without the warning") << false << false << "-5" << "-5,00" << "" << Betrag(-50000)
+    QTest::newRow("minus allowed without the warning") << false << false << "-5" << "-5,00" << "" << Betrag::Cent(-500)
                                                        << true << "ediDatum" << "";
 }
 

@@ -165,7 +165,7 @@ void TestProtokollfenster::stornoPerTaste()
     QCOMPARE(Testfenster::fokus(), w.ediText());
     w.taste(Qt::Key_Return);
     QCOMPARE(w.buch().Buchungen.size(), 4);
-    QCOMPARE(w.buch().Buchungen.last().Bestand, 100000);
+    QCOMPARE(w.buch().Buchungen.last().Bestand, Betrag::Cent(1000));
     w.aktion("A_DatSpeichern")->trigger();
     QVERIFY(ProtokollArten(ProtokollDatei(b.buch)).endsWith(u"Storno,Gespeichert"_qs));
     const QJsonObject storno = JsonObjekt(ProtokollZeilen(ProtokollDatei(b.buch)).at(3));

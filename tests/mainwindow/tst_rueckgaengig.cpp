@@ -199,7 +199,7 @@ void TestRueckgaengig::letzteZeileGanzSichtbar()
     Testfenster w;
     TEingabe e;
     e.Datum = QStringLiteral("05.03");
-    e.Einnahme = 10000;
+    e.Einnahme = Betrag::Cent(100);
     for (int i = 0; i < 40; ++i)
         w.dokument().Buche(i, false, e, TVormonat::Zulassen);
     w.lvListe()->WaehleZeile(w.lvListe()->Platzhalter());

@@ -160,7 +160,7 @@ void TestQorKassensturz::zaehlenMitTastatur()
     QCOMPARE(m_fenster->ediSumme[0]->text(), QStringLiteral("0,00"));
     QCOMPARE(m_fenster->ediGezaehlt->text(), QStringLiteral("164,44"));
     QCOMPARE(m_fenster->ediDifferenz->text(), QStringLiteral("26,94"));
-    QCOMPARE(m_fenster->Kassensturz().Gezaehlt, Betrag(1644400));
+    QCOMPARE(m_fenster->Kassensturz().Gezaehlt, Betrag::Cent(16444));
 
     // Counted as the book says: no difference, nothing to book, not red.
     for (TNumberEdit *feld : m_fenster->numStueck)
@@ -207,8 +207,8 @@ void TestQorKassensturz::differenzBuchen_data()
     QTest::addColumn<QString>("sonstiges");
     QTest::addColumn<bool>("einnahme");
     QTest::addColumn<Betrag>("betrag");
-    QTest::newRow("mehr gezählt") << "140,00" << true << Betrag(25000);
-    QTest::newRow("weniger gezählt") << "137,00" << false << Betrag(5000);
+    QTest::newRow("mehr gezählt") << "140,00" << true << Betrag::Cent(250);
+    QTest::newRow("weniger gezählt") << "137,00" << false << Betrag::Cent(50);
 }
 void TestQorKassensturz::differenzBuchen()
 {
@@ -224,7 +224,7 @@ void TestQorKassensturz::differenzBuchen()
     const TEingabe &b = m_fenster->Buchung();
     QCOMPARE(b.Datum, QStringLiteral("12.03"));
     QCOMPARE(b.Einnahme.has_value(), einnahme);
-    QCOMPARE((einnahme ? b.Einnahme : b.Ausgabe).value_or(-1), betrag);
+    QCOMPARE((einnahme ? b.Einnahme : b.Ausgabe).value_or(-Betrag::Cent(1)), betrag);
     QCOMPARE(b.Konto, QStringLiteral("1370"));
     QCOMPARE(b.Text, QStringLiteral("Kassendifferenz 12.03.2024"));
     QCOMPARE(m_einstellungen.KassensturzGezaehltVon, QStringLiteral("Karl"));
@@ -239,7 +239,7 @@ void TestQorKassensturz::tageseinnahmen()
     QCOMPARE(m_fenster->result(), int(TfrmQorKassensturz::Buchen));
     const TEingabe &b = m_fenster->Buchung();
     QCOMPARE(b.Datum, QStringLiteral("12.03"));
-    QCOMPARE(b.Einnahme.value_or(-1), Betrag(2625000));
+    QCOMPARE(b.Einnahme.value_or(-Betrag::Cent(1)), Betrag::Cent(26250));
     QVERIFY(!b.Ausgabe);
     QCOMPARE(b.Konto, QStringLiteral("8300"));
     QCOMPARE(b.Text, QStringLiteral("Kiosk 7 %"));
@@ -297,7 +297,7 @@ void TestQorKassensturz::zaehlprotokoll()
     TZaehlung z;
     z.Stueck[3] = 2;
     z.Stueck[13] = 5;
-    z.Sonstiges = 123400;
+    z.Sonstiges = Betrag::Cent(1234);
     TKassensturz k = Kassensturz(m_dokument->Buch(), QStringLiteral("12.03"), z);
     k.GezaehltVon = QStringLiteral("Jörg");
     k.GeprueftVon = QStringLiteral("Anna");
