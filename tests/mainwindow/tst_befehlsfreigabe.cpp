@@ -113,7 +113,7 @@ private slots:
 
         Kern::TEingabe eingabe;
         eingabe.Datum = QStringLiteral("03.02");
-        eingabe.Einnahme = 500;
+        eingabe.Einnahme = Kern::Betrag::Cent(500);
         QCOMPARE(dokument.Buche(0, false, eingabe, Kern::TVormonat::Zulassen).Fehler, Kern::TBuchungsfehler::Keiner);
         lage = Befehlslage(dokument);
         QVERIFY(lage.Buchungen);

@@ -279,22 +279,22 @@ void TestBuchverlauf::gespeicherteBestaende()
 
     switch (schritt) {
     case 0:
-        QCOMPARE(d.Buche(0, false, Einnahme(100, QStringLiteral("01.01")), TVormonat::Zulassen).Fehler,
+        QCOMPARE(d.Buche(0, false, Einnahme(Betrag::Cent(100), QStringLiteral("01.01")), TVormonat::Zulassen).Fehler,
                  TBuchungsfehler::Keiner);
         break;
     case 1:
-        QCOMPARE(d.Buche(3, false, Einnahme(100, QStringLiteral("08.01")), TVormonat::Zulassen).Fehler,
+        QCOMPARE(d.Buche(3, false, Einnahme(Betrag::Cent(100), QStringLiteral("08.01")), TVormonat::Zulassen).Fehler,
                  TBuchungsfehler::Keiner);
         break;
     case 2:
-        QCOMPARE(d.Buche(1, true, Einnahme(100, QStringLiteral("06.01")), TVormonat::Zulassen).Fehler,
+        QCOMPARE(d.Buche(1, true, Einnahme(Betrag::Cent(100), QStringLiteral("06.01")), TVormonat::Zulassen).Fehler,
                  TBuchungsfehler::Keiner);
         break;
     case 3:
         QVERIFY(d.Loesche(0).zulaessig());
         break;
     case 4:
-        QVERIFY(d.SetzeAnfangsbestand(50000).zulaessig());
+        QVERIFY(d.SetzeAnfangsbestand(Betrag::Cent(50000)).zulaessig());
         break;
     }
     const QStringList nachher = Journaltexte(d.Buch());
