@@ -33,19 +33,12 @@ const QString HilfeThema = QStringLiteral("Hilfe/QorvikHilfe.html#DateiDrucken")
 TfrmQorDruck::TfrmQorDruck(KassenbuchDokument &dokument, TEinstellungen &einstellungen, Meldungsdienst &meldungen,
                            Dateidialogdienst &dateidialoge, Hilfedienst &hilfe, Druckerdienst *drucker,
                            QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : TAusgabefenster(einstellungen, meldungen, dateidialoge, hilfe, drucker, HilfeThema, parent,
+                      Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_dokument(dokument)
-    , m_einstellungen(einstellungen)
-    , m_meldungen(meldungen)
-    , m_dateidialoge(dateidialoge)
-    , m_hilfe(hilfe)
 {
-    m_drucker = WaehleDrucker(drucker, m_eigenerDrucker);
-
     setObjectName(QStringLiteral("frmQorDruck"));
     setFixedSize(450, 315);
-    Weiss(this);
-    Fensterhilfe(*this, m_hilfe, HilfeThema);
 
     gbDrucken = Benannt(new QGroupBox(QStringLiteral(" Kassenbuch drucken ")), "gbDrucken");
     const TMonatsfelder monatsfelder = Monatsfelder(60, 110);

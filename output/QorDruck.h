@@ -3,6 +3,7 @@
 // The print dialog: a range of months of the cash book, one print job per month, on the printer,
 // as PDF files (one per month) or in a preview.
 
+#include "output/Ausgabefenster.h"
 #include "output/Kassendruck.h"
 
 #include <QDialog>
@@ -24,7 +25,7 @@ class KassenbuchDokument;
 class TEinstellungen;
 }
 
-class TfrmQorDruck : public QDialog
+class TfrmQorDruck : public TAusgabefenster
 {
     Q_OBJECT
 public:
@@ -70,10 +71,4 @@ private:
     TKassendruckOptionen optionen() const;
 
     Kern::KassenbuchDokument &m_dokument;
-    Kern::TEinstellungen &m_einstellungen;
-    Meldungsdienst &m_meldungen;
-    Dateidialogdienst &m_dateidialoge;
-    Hilfedienst &m_hilfe;
-    std::unique_ptr<Druckerdienst> m_eigenerDrucker;
-    Druckerdienst *m_drucker;
 };

@@ -49,20 +49,13 @@ QLineEdit *Betragsfeld(const QString &name)
 TfrmQorKassensturz::TfrmQorKassensturz(const KassenbuchDokument &dokument, TEinstellungen &einstellungen,
                                        Meldungsdienst &meldungen, Dateidialogdienst &dateidialoge, Hilfedienst &hilfe,
                                        Druckerdienst *drucker, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : TAusgabefenster(einstellungen, meldungen, dateidialoge, hilfe, drucker, HilfeThema, parent,
+                      Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_dokument(dokument)
-    , m_einstellungen(einstellungen)
-    , m_meldungen(meldungen)
-    , m_dateidialoge(dateidialoge)
-    , m_hilfe(hilfe)
 {
-    m_drucker = WaehleDrucker(drucker, m_eigenerDrucker);
-
     setObjectName(QStringLiteral("frmQorKassensturz"));
     setWindowTitle(Titel);
     setModal(true);
-    Fensterhilfe(*this, m_hilfe, HilfeThema);
-    Weiss(this);
 
     const TKassenbuch &buch = m_dokument.Buch();
     auto *tabelle = new QGridLayout;

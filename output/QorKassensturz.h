@@ -4,6 +4,7 @@
 // of the day, the record of the count printed or saved as PDF, and the difference or the day's
 // takings handed to the entry row.
 
+#include "output/Ausgabefenster.h"
 #include "core/Kassensturz.h"
 
 #include <QDialog>
@@ -27,7 +28,7 @@ class KassenbuchDokument;
 class TEinstellungen;
 }
 
-class TfrmQorKassensturz : public QDialog
+class TfrmQorKassensturz : public TAusgabefenster
 {
     Q_OBJECT
 public:
@@ -83,12 +84,6 @@ private:
     void schliesse(int ergebnis);
 
     const Kern::KassenbuchDokument &m_dokument;
-    Kern::TEinstellungen &m_einstellungen;
-    Meldungsdienst &m_meldungen;
-    Dateidialogdienst &m_dateidialoge;
-    Hilfedienst &m_hilfe;
-    std::unique_ptr<Druckerdienst> m_eigenerDrucker;
-    Druckerdienst *m_drucker;
     QString m_datum; // the last completed, valid date "TT.MM"
     Kern::TEingabe m_buchung;
 };

@@ -112,20 +112,13 @@ private:
 TfrmQorKonteninfo::TfrmQorKonteninfo(KassenbuchDokument &dokument, TEinstellungen &einstellungen,
                                      Meldungsdienst &meldungen, Dateidialogdienst &dateidialoge, Hilfedienst &hilfe,
                                      Druckerdienst *drucker, QWidget *parent)
-    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
+    : TAusgabefenster(einstellungen, meldungen, dateidialoge, hilfe, drucker, HilfeThema, parent,
+                      Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
     , m_dokument(dokument)
-    , m_einstellungen(einstellungen)
-    , m_meldungen(meldungen)
-    , m_dateidialoge(dateidialoge)
-    , m_hilfe(hilfe)
 {
-    m_drucker = WaehleDrucker(drucker, m_eigenerDrucker);
-
     setObjectName(QStringLiteral("frmQorKonteninfo"));
     setWindowTitle(QStringLiteral("Konteninfo"));
     setModal(false);
-    Fensterhilfe(*this, m_hilfe, HilfeThema);
-    Weiss(this);
 
     // Header panels in place of the list's own header.
     pnlTop = Benannt(new QFrame, "pnlTop");

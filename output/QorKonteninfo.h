@@ -3,6 +3,7 @@
 // The account info window: the bookings of one account over a range of months with their saldo,
 // beside the main window, and their printout.
 
+#include "output/Ausgabefenster.h"
 #include "core/Ausgabezeile.h"
 
 #include <QDialog>
@@ -31,7 +32,7 @@ class KassenbuchDokument;
 class TEinstellungen;
 }
 
-class TfrmQorKonteninfo : public QDialog
+class TfrmQorKonteninfo : public TAusgabefenster
 {
     Q_OBJECT
 public:
@@ -104,12 +105,6 @@ private:
     TKontodruck druckkopf() const;
 
     Kern::KassenbuchDokument &m_dokument;
-    Kern::TEinstellungen &m_einstellungen;
-    Meldungsdienst &m_meldungen;
-    Dateidialogdienst &m_dateidialoge;
-    Hilfedienst &m_hilfe;
-    std::unique_ptr<Druckerdienst> m_eigenerDrucker;
-    Druckerdienst *m_drucker;
     std::function<int()> m_journalauswahl;
     KontoinfoModell *m_modell;
     bool m_gezeigt = false;

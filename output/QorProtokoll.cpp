@@ -89,19 +89,12 @@ private:
 TfrmQorProtokoll::TfrmQorProtokoll(TEinstellungen &einstellungen, Meldungsdienst &meldungen,
                                    Dateidialogdienst &dateidialoge, Hilfedienst &hilfe, Druckerdienst *drucker,
                                    QWidget *parent)
-    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
-    , m_einstellungen(einstellungen)
-    , m_meldungen(meldungen)
-    , m_dateidialoge(dateidialoge)
-    , m_hilfe(hilfe)
+    : TAusgabefenster(einstellungen, meldungen, dateidialoge, hilfe, drucker, HilfeThema, parent,
+                      Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {
-    m_drucker = WaehleDrucker(drucker, m_eigenerDrucker);
-
     setObjectName(QStringLiteral("frmQorProtokoll"));
     setWindowTitle(QStringLiteral("Änderungsprotokoll"));
     setModal(false);
-    Fensterhilfe(*this, m_hilfe, HilfeThema);
-    Weiss(this);
 
     m_modell = new ProtokollModell(this);
     lvProtokoll = Benannt(new QTableView, "lvProtokoll");

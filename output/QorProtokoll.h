@@ -4,6 +4,7 @@
 // those of one booking, with the finding of the chain's check, and their printout. It stays open
 // beside the main window.
 
+#include "output/Ausgabefenster.h"
 #include "core/Aenderungsprotokoll.h"
 #include "output/Protokolldruck.h"
 
@@ -26,7 +27,7 @@ namespace Kern {
 class TEinstellungen;
 }
 
-class TfrmQorProtokoll : public QDialog
+class TfrmQorProtokoll : public TAusgabefenster
 {
     Q_OBJECT
 public:
@@ -65,12 +66,6 @@ private:
     void filtere();
     TProtokolldruck druckkopf() const;
 
-    Kern::TEinstellungen &m_einstellungen;
-    Meldungsdienst &m_meldungen;
-    Dateidialogdienst &m_dateidialoge;
-    Hilfedienst &m_hilfe;
-    std::unique_ptr<Druckerdienst> m_eigenerDrucker;
-    Druckerdienst *m_drucker;
     ProtokollModell *m_modell;
     QString m_buchpfad;
     Kern::TProtokollpruefung m_pruefung;
