@@ -16,7 +16,7 @@ class TJournalAnsicht;
 class TKopfzeile;
 namespace Kern {
 class KassenbuchDokument;
-struct TEinstellungen;
+class TEinstellungen;
 }
 
 class TBuchungsbefehle
