@@ -137,18 +137,13 @@ TEinstellungen::TEinstellungen(QObject *parent) : QObject(parent) {}
 
 void TEinstellungen::Setze(const TEinstellungswerte &werte)
 {
-    const TEinstellungswerte vorher = *this;
+    const bool mitKomma = MitKomma;
+    const bool zeilenFarbig = ZeilenFarbig;
     TEinstellungswerte::operator=(werte);
-    if (MitKomma != vorher.MitKomma)
+    if (MitKomma != mitKomma)
         emit MitKommaGeaendert(MitKomma);
-    if (ZeilenFarbig != vorher.ZeilenFarbig)
+    if (ZeilenFarbig != zeilenFarbig)
         emit ZeilenFarbigGeaendert(ZeilenFarbig);
-}
-
-TEinstellungen &TEinstellungen::operator=(const TEinstellungswerte &werte)
-{
-    Setze(werte);
-    return *this;
 }
 
 void ZuletztGeoeffnetNachOben(std::array<QString, AnzahlZuletztGeoeffnet> &liste, const QString &pfad)

@@ -70,8 +70,6 @@ public:
 
     // Takes over every value and announces those that changed.
     void Setze(const TEinstellungswerte &werte);
-    // The same, as reading the store at start does.
-    TEinstellungen &operator=(const TEinstellungswerte &werte);
 
 signals:
     void MitKommaGeaendert(bool mitKomma);

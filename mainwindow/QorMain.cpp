@@ -215,7 +215,7 @@ void TfrmQorMain::FormShow()
     m_angezeigt = true;
 
     QSettings store(QStringLiteral("Velt"), QStringLiteral("Qorvik"));
-    m_einstellungen = LeseEinstellungen(store);
+    m_einstellungen.Setze(LeseEinstellungen(store));
     m_aktionen->ZeigeZuletztGeoeffnet(m_einstellungen.ZuletztGeoeffnet);
     // Placed before the window exists on the screen: the stored place is the frame's corner, and
     // only then does a window manager put the frame there (and not the inside, which would make

@@ -44,8 +44,7 @@ private slots:
         const auto zeile = [](const char *name, TAktion a, const char *lage, bool frei) {
             QTest::newRow(name) << int(a) << QString::fromLatin1(lage) << frei;
         };
-        const QString saubereLage = QStringLiteral("Buchungen Benannt ProtokollSchreibbar MonateOffen");
-        const QByteArray sauber = saubereLage.toLatin1();
+        const QByteArray sauber = "Buchungen Benannt ProtokollSchreibbar MonateOffen";
 
         // Commands on the bookings need some.
         for (const TAktion a : {TAktion::DatNeuJahr, TAktion::BuchKonteninfo, TAktion::DatDruck, TAktion::DatExportieren}) {

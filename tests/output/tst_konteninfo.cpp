@@ -83,7 +83,7 @@ void TestKonteninfo::init()
     m_ordner = std::make_unique<QTemporaryDir>();
     m_dokument = std::make_unique<KassenbuchDokument>();
     QVERIFY(OeffneTestbuch(*m_dokument, *m_ordner, KontenBuchungen()));
-    m_einstellungen = TEinstellungswerte();
+    m_einstellungen.Setze(TEinstellungswerte());
     m_meldungen.Meldungen.clear();
     m_drucker = std::make_unique<AufzeichnenderDruckerdienst>();
     m_fenster = std::make_unique<TfrmQorKonteninfo>(*m_dokument, m_einstellungen, m_meldungen, m_dateidialoge, m_hilfe,

@@ -68,7 +68,7 @@ void TestQorDruck::init()
     m_dokument = std::make_unique<KassenbuchDokument>();
     // March and May have bookings, April none.
     QVERIFY(OeffneTestbuch(*m_dokument, *m_ordner, Buchungszeilen(3, 3) + Buchungszeilen(2, 5)));
-    m_einstellungen = TEinstellungswerte();
+    m_einstellungen.Setze(TEinstellungswerte());
     m_meldungen.Meldungen.clear();
     m_dateidialoge.Aufrufe.clear();
     m_drucker = std::make_unique<AufzeichnenderDruckerdienst>();

@@ -69,7 +69,7 @@ void TestQorExport::init()
     QVERIFY(OeffneTestbuch(*m_dokument, *m_ordner,
                            Buchungszeilen(2, 2) + QStringList{"S;150,00;8400;05.03.;Verkauf; bar",
                                                               "H;20,00;4930;06.05.;Porto"}));
-    m_einstellungen = TEinstellungswerte();
+    m_einstellungen.Setze(TEinstellungswerte());
     m_meldungen.Meldungen.clear();
     m_dialog = std::make_unique<TfrmQorExport>(*m_dokument, m_einstellungen, m_meldungen, m_dateidialoge, m_hilfe);
 }

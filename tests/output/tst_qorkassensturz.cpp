@@ -82,7 +82,7 @@ void TestQorKassensturz::init()
     tasten[0] = {QStringLiteral("Tageseinnahmen 19 %"), QStringLiteral("8400"), false};
     tasten[13] = {QStringLiteral("Kiosk 7 %"), QStringLiteral("8300"), true};
     m_dokument->SetzeFunktionstasten(tasten);
-    m_einstellungen = TEinstellungswerte();
+    m_einstellungen.Setze(TEinstellungswerte());
     m_einstellungen.KontoKassendifferenz = QStringLiteral("1370");
     m_einstellungen.KassensturzGezaehltVon = QStringLiteral("Jörg");
     m_einstellungen.KassensturzGeprueftVon = QStringLiteral("Anna");

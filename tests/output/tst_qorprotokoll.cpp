@@ -77,7 +77,7 @@ private:
 void TestQorProtokoll::init()
 {
     m_buch = std::make_unique<Protokollbuch>();
-    m_einstellungen = TEinstellungswerte();
+    m_einstellungen.Setze(TEinstellungswerte());
     m_meldungen.Meldungen.clear();
     m_drucker = std::make_unique<AufzeichnenderDruckerdienst>();
     m_fenster = std::make_unique<TfrmQorProtokoll>(m_einstellungen, m_meldungen, m_dateidialoge, m_hilfe,
